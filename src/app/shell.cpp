@@ -1,0 +1,92 @@
+// Start-up, the main loop and input edges.
+#include "app/shell.h"
+
+#include "platform/kit.h"
+#include "render/renderer.h"
+
+int currentScene = 0;
+int sceneStep = 0;
+int quitRequested = 0;
+int frameDelayMs = 0;
+int mouseX = 0, mouseY = 0;
+int mouseLatch = 0;
+int escapeLatch = 0;
+int colourWhite = 0, colourYellow = 0;
+
+static int loopEnded = 0;
+
+int StartGame() {
+  SetKitLogEnabled(0);
+  SetWindowTitle("ＴＯＬＶＥＮ２ 体験版");
+  // The window always opens windowed; the boot scene applies the stored full-screen choice.
+  SetWindowedMode(1);
+  if (StartKit() == -1) return -1;
+  colourWhite = MakeColour(255, 255, 255);
+  colourYellow = MakeColour(255, 255, 0);
+  SetDrawTargetBack();
+  SetKeyColour(255, 0, 255);
+  loopEnded = 0;
+  return 0;
+}
+
+int RunLoopPass() {
+  if (loopEnded) return 0;
+  if (PumpMessages() != 0 || quitRequested != 0) {
+    loopEnded = 1;
+    return 0;
+  }
+  // Read afresh every pass, so a speed change made during a frame applies from the next one.
+  if (frameDelayMs > 0) SleepMs(frameDelayMs);
+  RunFrame();
+  return 1;
+}
+
+void ShutDownGame() {
+  DeleteAllImages(0);
+  DeleteAllSounds(0);
+  EndKit();
+}
+
+int Main() {
+  if (StartGame() == -1) return -1;
+  while (RunLoopPass()) {
+  }
+  ShutDownGame();
+  return 0;
+}
+
+void RunFrame() {
+  ClearScreen();
+  GetMousePos(&mouseX, &mouseY);
+  // Click handlers run before the scene update, so they act on the state the previous frame drew.
+  PollInput();
+  UpdateScene();
+  RenderFrame();
+  PresentFrame();
+}
+
+// One latch serves both buttons: while either is held no further click fires, and the left button wins when
+// both go down in the same frame. Escape requests the quit once per press; that frame still runs to its end.
+void PollInput() {
+  if (GetMouseButtons() & 1) {
+    if (mouseLatch == 0) OnLeftClick();
+    mouseLatch = 1;
+  } else if (GetMouseButtons() & 2) {
+    if (mouseLatch == 0) OnRightClick();
+    mouseLatch = 1;
+  } else {
+    mouseLatch = 0;
+  }
+  if (IsKeyDown(kitKeyEscape)) {
+    if (escapeLatch == 0) {
+      RequestQuit();
+      escapeLatch = 1;
+    }
+  } else {
+    escapeLatch = 0;
+  }
+}
+
+void RequestQuit() { quitRequested = 1; }
+
+void ResetSceneStep() { sceneStep = 0; }

@@ -1,0 +1,107 @@
+// Every integer global of the game under its own name. Each subsystem keeps its rows in its own block below.
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "app/shell.h"
+#include "app/watch.h"
+#include "render/renderer.h"
+#include "scenes/dialog.h"
+#include "scenes/system_file.h"
+#include "tutorial/tutorial.h"
+
+#define WATCH_INT(name) {#name, &name, 1, 1, nullptr}
+#define WATCH_ARRAY(name) {#name, &name[0], static_cast<int>(sizeof(name) / sizeof(name[0])), 1, nullptr}
+#define WATCH_RECORDS(name, type, fields)                                                                      \
+  {#name, reinterpret_cast<int *>(&name[0]), static_cast<int>(sizeof(name) / sizeof(name[0])),                 \
+   static_cast<int>(sizeof(type) / sizeof(int)), fields}
+
+static const char *const spriteFields = "handle x y height width mode srcX srcY";
+
+const WatchEntry watchTable[] = {
+    // Application shell.
+    WATCH_INT(currentScene),
+    WATCH_INT(sceneStep),
+    WATCH_INT(quitRequested),
+    WATCH_INT(frameDelayMs),
+    WATCH_INT(mouseX),
+    WATCH_INT(mouseY),
+    WATCH_INT(mouseLatch),
+    WATCH_INT(escapeLatch),
+    WATCH_INT(colourWhite),
+    WATCH_INT(colourYellow),
+
+    // Renderer.
+    WATCH_RECORDS(backgroundTable, SpriteSlot, spriteFields),
+    WATCH_RECORDS(shadowTable, SpriteSlot, spriteFields),
+    WATCH_RECORDS(actorTable, SpriteSlot, spriteFields),
+    WATCH_RECORDS(sceneTable, SpriteSlot, spriteFields),
+    WATCH_RECORDS(digitTable, SpriteSlot, spriteFields),
+    WATCH_RECORDS(overlayTable, SpriteSlot, spriteFields),
+    WATCH_RECORDS(tutorialTable, SpriteSlot, spriteFields),
+    WATCH_INT(messageLineCount),
+
+    // Dialogs, system file and boot.
+    WATCH_INT(dialogState),
+    WATCH_INT(dialogType),
+    WATCH_INT(fullScreen),
+    WATCH_INT(systemSpare),
+    WATCH_INT(systemFileFound),
+    WATCH_INT(musicSound),
+
+    // Player state and saving.
+
+    // Train car and encounter.
+
+    // Tutorial.
+    WATCH_INT(tutorialProgress),
+    WATCH_INT(tutorialCleared),
+    WATCH_INT(clickLock),
+    WATCH_INT(musicPlaying),
+    WATCH_INT(musicFadeLevel),
+    WATCH_INT(stepFrames),
+};
+const int watchCount = sizeof(watchTable) / sizeof(watchTable[0]);
+
+// Parses "name", "name[i]" or "name[i].field". A plain name of an array means its element 0.
+int *FindWatched(const char *expression) {
+  std::string text(expression);
+  std::string name = text, field;
+  long index = 0;
+  size_t open = text.find('[');
+  if (open != std::string::npos) {
+    size_t close = text.find(']', open);
+    if (close == std::string::npos || close == open + 1) return nullptr;
+    std::string number = text.substr(open + 1, close - open - 1);
+    char *end = nullptr;
+    index = std::strtol(number.c_str(), &end, 10);
+    if (*end != '\0') return nullptr;
+    name = text.substr(0, open);
+    std::string rest = text.substr(close + 1);
+    if (!rest.empty()) {
+      if (rest[0] != '.' || rest.size() < 2) return nullptr;
+      field = rest.substr(1);
+    }
+  }
+  for (int i = 0; i < watchCount; i++) {
+    const WatchEntry &e = watchTable[i];
+    if (name != e.name) continue;
+    if (index < 0 || index >= e.count) return nullptr;
+    int *element = e.base + index * e.intsPerElement;
+    if (e.fields == nullptr) return field.empty() ? element : nullptr;
+    if (field.empty()) return nullptr;
+    // Find the field's position in the space-separated list.
+    int position = 0;
+    const char *p = e.fields;
+    while (*p != '\0') {
+      const char *word = p;
+      while (*p != '\0' && *p != ' ') p++;
+      if (field.size() == static_cast<size_t>(p - word) && std::strncmp(word, field.c_str(), field.size()) == 0)
+        return element + position;
+      position++;
+      while (*p == ' ') p++;
+    }
+    return nullptr;
+  }
+  return nullptr;
+}

@@ -1,0 +1,69 @@
+// The platform kit: every service the game takes from the machine (window, drawing, text, input, sound, movies,
+// time, random numbers and files) goes through these free functions. Game code includes this header and nothing
+// else from the platform. Two back ends implement it and are chosen at link time: kit_sdl (the real window) and
+// kit_headless (virtual time and scripted input, for tests and the autoplay runner).
+//
+// Conventions: handles are 32-bit integers, -1 means none or failure; a freed handle never comes back within a run,
+// and drawing, playing or stopping with an invalid handle does nothing. Texts passed in are Shift-JIS (the game is
+// compiled with a Shift-JIS execution character set); paths are written the game's way, ".\GDF\bg01.als", and
+// mapped to the host's form by KitPath.
+#pragma once
+
+#include <string>
+
+// Window and frame.
+int SetKitLogEnabled(int flag);          // 0: the kit writes no log file (it never does here)
+int SetWindowTitle(const char *caption); // before StartKit
+int SetWindowedMode(int windowed);       // 1 windowed, 0 full screen; before StartKit and at run time
+int StartKit();                          // 0, or -1 when no window can be made
+int EndKit();
+int PumpMessages();                      // non-zero once the window has been closed
+int MakeColour(int r, int g, int b);
+int SetDrawTargetBack();
+int SetKeyColour(int r, int g, int b);
+int ClearScreen();
+int PresentFrame(); // shows the frame and paces to the display (or to 60 Hz)
+int SetCursorVisible(int visible);
+
+// Input.
+int GetMousePos(int *x, int *y); // 640 x 480 logical pixels
+int GetMouseButtons();           // bit 0 left, bit 1 right
+int IsKeyDown(int key);          // the game asks only for kitKeyEscape
+const int kitKeyEscape = 1;
+
+// Time and random numbers.
+int WaitMs(int ms);   // blocks for the full time, keeping the window responsive
+int WaitAnyInput();   // waits for all input to be released, then for a press; returns early on window close
+void SleepMs(int ms); // the operating system's sleep, before a frame
+int RandomUpTo(int n); // uniform 0..n inclusive
+struct KitDateTime {
+  int year, month, day, hour, minute, second;
+};
+int GetLocalDateTime(KitDateTime *out);
+
+// Images.
+int LoadImageFile(const char *path, int flag);          // a BMP file; handle or -1
+int LoadImageBytes(const unsigned char *bytes, int size); // a BMP held in memory; handle or -1
+int DeleteImage(int handle, int flag);
+int DeleteAllImages(int flag);
+int DrawImageRect(int x, int y, int srcX, int srcY, int width, int height, int handle, int transparent,
+                  int mirror);
+int SetBlend(int mode, int parameter); // mode 0 none, 1 alpha with parameter 0..255 (clamped)
+int DrawText(int x, int y, const char *text, int colour, int outlineColour);
+
+// Movies, music and sound effects.
+int PlayMovieFile(const char *path, int scale, int playType); // blocks until the movie ends
+int LoadSound(const char *path, int buffers, int unused);
+int PlaySound(int handle, int mode, int fromStart); // mode 3 loops in the background
+int StopSound(int handle);
+int SetSoundVolume(int volume, int handle); // hundredths of a decibel: 10000 full, 6000 is -40 dB
+int DeleteAllSounds(int flag);
+int PlaySoundFileOnce(const char *path, int mode); // cuts off the previous one-shot
+
+// Files.
+std::string KitPath(const char *gamePath); // ".\GDF\bg01.als" -> "GDF/bg01.als"
+int MakeSaveDirectory();                   // creates "save" when it is missing; 0 or -1
+// Replaces the file with these bytes so that a crash or a full disk leaves either the old or the new file whole:
+// a temporary file in the same folder, flushed and synced, renamed over the old one, then the folder synced.
+// 0 on success, -1 on failure (the old file is then untouched).
+int WriteFileAtomically(const char *gamePath, const unsigned char *bytes, int size);

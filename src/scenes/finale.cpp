@@ -1,0 +1,5 @@
+// Scene 78, the tutorial finale.
+#include "scenes/scenes.h"
+
+int LoadFinale() { return 0; }
+void UpdateFinale() {}

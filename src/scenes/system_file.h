@@ -1,0 +1,10 @@
+// The system file save\save0: seven raw bytes with the screen mode, the game speed and the tutorial's progress.
+#pragma once
+
+extern int fullScreen;      // 0 windowed, 1 full screen
+extern int systemSpare;     // the seventh byte, kept as read and written back unchanged
+extern int systemFileFound; // 1 when the file existed at boot (the opening may then be skipped)
+extern int musicSound;      // the looping music, loaded once at boot and kept for the whole run
+
+void ReadSystemFile();
+void WriteSystemFile();

@@ -1,0 +1,4 @@
+// Lesson: the arrival.
+#include "tutorial/tutorial.h"
+
+void UpdateLessonArrival() {}

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Shared set-up of play.sh and test.sh: installs the Debian packages that are missing, then configures and
+# builds into build/ (which also generates the game data into build/game/ when it is missing or out of date).
+set -euo pipefail
+
+packages=(build-essential cmake ninja-build pkg-config
+  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
+  libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
+  libfontconfig-dev fonts-ipafont-gothic libgtest-dev libgmock-dev libbenchmark-dev clang-format)
+
+install_missing() {
+  local missing=()
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build_game() {
+  local dir="$1" type="${2:-RelWithDebInfo}"
+  shift 2 || true
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
+  cmake --build "$dir"
+}
