@@ -60,14 +60,14 @@ struct KitMovie {
   AVCodecContext *video;
   AVCodecContext *audio;
   SwrContext *resampler;
-  SwsContext *scaler;  // only for pictures that are not planar YUV 4:2:0
+  SwsContext *scaler; // only for pictures that are not planar YUV 4:2:0
   AVFrame *frame;
   AVFrame *converted; // the picture brought to YUV 4:2:0 by the scaler
   AVPacket *packet;
   int videoStream, audioStream;
   int width, height;
   double videoTimeBase, audioTimeBase;
-  double frameSeconds; // the nominal duration of one video frame
+  double frameSeconds;          // the nominal duration of one video frame
   int audioRate, audioChannels; // the format KitMovieNext converts sound to (signed 16-bit, interleaved)
   int draining;                 // the file has ended; the decoders are being flushed
   int videoDone, audioDone;     // the decoder has given its last frame

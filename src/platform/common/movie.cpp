@@ -103,8 +103,8 @@ static int ConvertAudio(KitMovie *movie, int *bytes) {
     movie->audioOutCapacity = needed;
   }
   uint8_t *out = movie->audioOut;
-  int converted = swr_convert(movie->resampler, &out, samples, const_cast<const uint8_t **>(movie->frame->extended_data),
-                              movie->frame->nb_samples);
+  int converted = swr_convert(movie->resampler, &out, samples,
+                              const_cast<const uint8_t **>(movie->frame->extended_data), movie->frame->nb_samples);
   if (converted <= 0) return 0;
   *bytes = converted * movie->audioChannels * 2;
   return 1;

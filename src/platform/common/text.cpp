@@ -50,7 +50,8 @@ static std::string FindFontFile() {
     // fontconfig always answers with some font; only one that holds kana is of use here.
     bool japanese = FcPatternGetCharSet(match, FC_CHARSET, 0, &chars) == FcResultMatch &&
                     FcCharSetHasChar(chars, 0x3042) && FcCharSetHasChar(chars, 0x4E00);
-    if (japanese && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) found = reinterpret_cast<char *>(file);
+    if (japanese && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
+      found = reinterpret_cast<char *>(file);
     FcPatternDestroy(match);
     if (!found.empty()) break;
   }
@@ -64,7 +65,8 @@ int KitOpenFont() {
   if (!file.empty()) font = TTF_OpenFont(file.c_str(), 16);
   if (font == nullptr) {
     if (!fontMissingReported) {
-      std::fprintf(stderr, "no Japanese font found: texts are not shown (install the package fonts-ipafont-gothic)\n");
+      std::fprintf(stderr,
+                   "no Japanese font found: texts are not shown (install the package fonts-ipafont-gothic)\n");
       fontMissingReported = 1;
     }
     return -1;
@@ -149,7 +151,8 @@ int DrawText(int x, int y, const char *text, int colour, int outlineColour) {
       DrawTexture(renderer, entry.texture, x, y, entry.width, entry.height);
       return 0;
     }
-    if (entry.texture == nullptr || (oldest->texture != nullptr && entry.lastUse < oldest->lastUse)) oldest = &entry;
+    if (entry.texture == nullptr || (oldest->texture != nullptr && entry.lastUse < oldest->lastUse))
+      oldest = &entry;
   }
   if (oldest->texture != nullptr) SDL_DestroyTexture(oldest->texture);
   oldest->texture = RenderText(renderer, text, colour, &oldest->width, &oldest->height);
