@@ -20,6 +20,7 @@ static int started = 0;
 static SDL_Surface *screen = nullptr;
 static std::vector<unsigned char> presentedPixels; // the last presented frame, in the screen's own format
 static std::vector<unsigned char> rgbaPixels;      // the same as RGBA, made on request
+static int rgbaStale = 1;                          // a frame was presented since rgbaPixels was made
 static int audioOpen = 0;
 static Mix_Chunk *oneShot = nullptr;
 
@@ -53,9 +54,10 @@ int StartKit() {
     screen = nullptr;
     return -1;
   }
-  KitAttachRenderer(renderer);
+  KitAttachRenderer(renderer, screen);
   presentedPixels.assign(static_cast<size_t>(kitScreenWidth) * kitScreenHeight * 4, 0);
   rgbaPixels.assign(presentedPixels.size(), 0);
+  rgbaStale = 1;
   KitOpenFont();
   // Sounds are really decoded, so a file that cannot be played is noticed; SDL's dummy driver stands in for the
   // audio device and nothing is heard.
@@ -93,6 +95,7 @@ int PresentFrame() {
     }
   }
   framesPresented++;
+  rgbaStale = 1;
   return 0;
 }
 
@@ -245,15 +248,21 @@ const unsigned char *HeadlessFramePixels() {
   if (presentedPixels.empty()) {
     presentedPixels.assign(static_cast<size_t>(kitScreenWidth) * kitScreenHeight * 4, 0);
     rgbaPixels.assign(presentedPixels.size(), 0);
+    rgbaStale = 1;
   }
-  SDL_ConvertPixels(kitScreenWidth, kitScreenHeight, SDL_PIXELFORMAT_RGB888, presentedPixels.data(),
-                    kitScreenWidth * 4, SDL_PIXELFORMAT_RGBA32, rgbaPixels.data(), kitScreenWidth * 4);
+  // Tests read pixel after pixel, so the conversion is made once per presented frame.
+  if (rgbaStale) {
+    SDL_ConvertPixels(kitScreenWidth, kitScreenHeight, SDL_PIXELFORMAT_RGB888, presentedPixels.data(),
+                      kitScreenWidth * 4, SDL_PIXELFORMAT_RGBA32, rgbaPixels.data(), kitScreenWidth * 4);
+    rgbaStale = 0;
+  }
   return rgbaPixels.data();
 }
 
 void HeadlessReset() {
   EndKit();
   presentedPixels.assign(presentedPixels.size(), 0);
+  rgbaStale = 1;
   mouseX = mouseY = buttons = escapeDown = 0;
   windowClosed = 0;
   windowed = 1;

@@ -54,7 +54,7 @@ int StartKit() {
   }
   SDL_RenderSetLogicalSize(renderer, kitScreenWidth, kitScreenHeight);
   SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
-  KitAttachRenderer(renderer);
+  KitAttachRenderer(renderer, nullptr);
   KitOpenFont();
   KitSeedRandom(static_cast<uint32_t>(SDL_GetPerformanceCounter()));
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) audioOpen = 1;

@@ -9,16 +9,19 @@
 // texture, so its handle stays invalid for the rest of the run.
 struct KitImage {
   SDL_Texture *texture; // the key colour transparent
+  SDL_Surface *pixels;  // ARGB8888, alpha 0 where keyed; kept only for blending onto a software screen
   int width, height;
 };
 
 static std::vector<KitImage> imageTable;
 static SDL_Renderer *renderer = nullptr;
+static SDL_Surface *softwareScreen = nullptr;
 static int keyR = 255, keyG = 0, keyB = 255;
 static int blendAlpha = 255; // 255 while blending is off
 
-void KitAttachRenderer(SDL_Renderer *target) {
+void KitAttachRenderer(SDL_Renderer *target, SDL_Surface *screen) {
   renderer = target;
+  softwareScreen = screen;
   imageTable.reserve(4096);
 }
 
@@ -26,6 +29,7 @@ void KitDetachRenderer() {
   DeleteAllImages(0);
   KitFreeTextCache();
   renderer = nullptr;
+  softwareScreen = nullptr;
   blendAlpha = 255;
 }
 
@@ -77,11 +81,19 @@ int LoadImageBytes(const unsigned char *bytes, int size) {
   if (pixels == nullptr) return -1;
   SDL_SetColorKey(pixels, SDL_TRUE, SDL_MapRGB(pixels->format, keyR, keyG, keyB));
   SDL_Texture *texture = SDL_CreateTextureFromSurface(renderer, pixels);
+  SDL_Surface *blendPixels = nullptr;
+  if (texture != nullptr && softwareScreen != nullptr) {
+    blendPixels = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (blendPixels == nullptr) {
+      SDL_DestroyTexture(texture);
+      texture = nullptr;
+    }
+  }
   int width = pixels->w, height = pixels->h;
   SDL_FreeSurface(pixels);
   if (texture == nullptr) return -1;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  imageTable.push_back(KitImage{texture, width, height});
+  imageTable.push_back(KitImage{texture, blendPixels, width, height});
   return static_cast<int>(imageTable.size()) - 1;
 }
 
@@ -108,7 +120,8 @@ static KitImage *FindImage(int handle) {
 
 static void FreeImage(KitImage *image) {
   if (image->texture != nullptr) SDL_DestroyTexture(image->texture);
-  *image = KitImage{nullptr, 0, 0};
+  if (image->pixels != nullptr) SDL_FreeSurface(image->pixels);
+  *image = KitImage{nullptr, nullptr, 0, 0};
 }
 
 int DeleteImage(int handle, int flag) {
@@ -121,6 +134,34 @@ int DeleteImage(int handle, int flag) {
 int DeleteAllImages(int flag) {
   for (KitImage &image : imageTable) FreeImage(&image);
   return 0;
+}
+
+// Blends the source rectangle of an image onto the software screen at blendAlpha, rounding to the nearest level;
+// keyed pixels are left alone. Called for translucent draws only, after the renderer's pending drawing is done.
+static void BlendOntoScreen(SDL_Surface *pixels, const SDL_Rect &source, int x, int y, int mirror) {
+  SDL_RenderFlush(renderer);
+  int left = x < 0 ? -x : 0;
+  int top = y < 0 ? -y : 0;
+  int right = x + source.w > softwareScreen->w ? softwareScreen->w - x : source.w;
+  int bottom = y + source.h > softwareScreen->h ? softwareScreen->h - y : source.h;
+  int alpha = blendAlpha, rest = 255 - blendAlpha;
+  for (int row = top; row < bottom; row++) {
+    const Uint32 *from = reinterpret_cast<const Uint32 *>(static_cast<const Uint8 *>(pixels->pixels) +
+                                                          (source.y + row) * pixels->pitch);
+    Uint32 *to = reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(softwareScreen->pixels) +
+                                            (y + row) * softwareScreen->pitch);
+    for (int column = left; column < right; column++) {
+      Uint32 s = from[mirror ? source.x + source.w - 1 - column : source.x + column];
+      if ((s >> 24) == 0) continue;
+      Uint32 d = to[x + column];
+      Uint32 blended = 0xff000000u;
+      for (int shift = 0; shift <= 16; shift += 8) {
+        int level = ((s >> shift & 255) * alpha + (d >> shift & 255) * rest + 127) / 255;
+        blended |= static_cast<Uint32>(level) << shift;
+      }
+      to[x + column] = blended;
+    }
+  }
 }
 
 int DrawImageRect(int x, int y, int srcX, int srcY, int width, int height, int handle, int transparent,
@@ -140,6 +181,10 @@ int DrawImageRect(int x, int y, int srcX, int srcY, int width, int height, int h
   if (right <= left || bottom <= top) return 0;
   SDL_Rect source{left, top, right - left, bottom - top};
   SDL_Rect dest{mirror ? x + (srcX + width - right) : x + (left - srcX), y + (top - srcY), source.w, source.h};
+  if (blendAlpha < 255 && image->pixels != nullptr) {
+    BlendOntoScreen(image->pixels, source, dest.x, dest.y, mirror);
+    return 0;
+  }
   SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(blendAlpha));
   if (mirror) {
     SDL_RenderCopyEx(renderer, texture, &source, &dest, 0.0, nullptr, SDL_FLIP_HORIZONTAL);

@@ -23,7 +23,10 @@ const int kitScreenHeight = 480;
 // Drawing. The back end makes the renderer at StartKit and hands it over here; every drawing operation of kit.h
 // then goes to it. KitDetachRenderer frees every texture (images and cached texts) and forgets the renderer; the
 // image handles stay invalid afterwards, as after DeleteAllImages.
-void KitAttachRenderer(SDL_Renderer *renderer);
+// screen: the 640 x 480 RGB888 surface a software renderer draws on, or nullptr for a window's own renderer. SDL's
+// software blending truncates twice and can miss the exact blend by almost 2 levels, so translucent draws onto
+// such a surface are blended here, rounded to the nearest level, as a graphics card does.
+void KitAttachRenderer(SDL_Renderer *renderer, SDL_Surface *screen);
 void KitDetachRenderer();
 SDL_Renderer *KitRenderer();
 
