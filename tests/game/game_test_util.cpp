@@ -1,21 +1,17 @@
 #include "game_test_util.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "app/shell.h"
 #include "app/watch.h"
 #include "game/player.h"
+#include "game/save_file.h"
 #include "platform/kit_headless.h"
-#include "render/renderer.h"
 #include "scenes/dialog.h"
+#include "tutorial/tutorial.h"
 
 namespace fs = std::filesystem;
 
@@ -83,55 +79,14 @@ void ResetPlayerRecord() {
   easyMovieMode = 1;
 }
 
-void ClearGameState() {
-  std::memset(backgroundTable, 0, sizeof backgroundTable);
-  std::memset(shadowTable, 0, sizeof shadowTable);
-  std::memset(actorTable, 0, sizeof actorTable);
-  std::memset(sceneTable, 0, sizeof sceneTable);
-  std::memset(digitTable, 0, sizeof digitTable);
-  std::memset(overlayTable, 0, sizeof overlayTable);
-  std::memset(tutorialTable, 0, sizeof tutorialTable);
+GameFolder::GameFolder() : TempGameFolder(true) {
+  fs::create_directory("save");
+  FreshGame();
+  ResetPlayerRecord();
   dialogState = 0;
   dialogType = 0;
-  currentScene = 0;
-  sceneStep = 0;
-  quitRequested = 0;
-  mouseLatch = 0;
-}
-
-GameFolder::GameFolder() {
-  const char *gameDir = std::getenv("GAME_DIR");
-  EXPECT_NE(gameDir, nullptr) << "GAME_DIR must name the generated game data";
-  char pattern[] = "/tmp/game_test_XXXXXX";
-  path = mkdtemp(pattern);
-  if (gameDir != nullptr) {
-    fs::create_directory_symlink(fs::path(gameDir) / "GDF", fs::path(path) / "GDF");
-    fs::create_directory_symlink(fs::path(gameDir) / "SE", fs::path(path) / "SE");
-  }
-  fs::create_directory(fs::path(path) / "save");
-  oldDirectory = fs::current_path().string();
-  fs::current_path(path);
-  HeadlessReset();
-  ClearGameState();
-  ResetPlayerRecord();
-  StartGame();
-}
-
-GameFolder::~GameFolder() {
-  ShutDownGame();
-  fs::current_path(oldDirectory);
-  fs::permissions(fs::path(path) / "save", fs::perms::owner_all);
-  fs::remove_all(path);
-}
-
-std::vector<unsigned char> ReadFileBytes(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteFileBytes(const std::string &path, const std::vector<unsigned char> &bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  selectedSlot = 0;
+  tutorialCleared = 0;
 }
 
 void RunFrames(int count) {

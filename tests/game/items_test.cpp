@@ -10,8 +10,8 @@
 
 TEST(ItemIconCell, CellsOfTheIconSheet) {
   ResetPlayerRecord();
-  itemGrades[0] = 2;  // item 9
-  itemGrades[1] = 1;  // item 10
+  itemGrades[0] = 2; // item 9
+  itemGrades[1] = 1; // item 10
   const int cases[][3] = {{0, 0, 0},   {1, 40, 0},    {3, 120, 0},  {4, 0, 40}, {8, 160, 40},
                           {9, 80, 80}, {10, 40, 120}, {11, 0, 160}, {12, 0, 0}, {-1, 0, 0}};
   for (const auto &c : cases) {

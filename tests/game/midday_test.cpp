@@ -53,6 +53,6 @@ TEST(MiddayPicture, AMissingPictureEndsTheGame) {
   currentScene = kSceneMidday;
   EXPECT_EQ(LoadScene(kSceneMidday), -1);
   EXPECT_EQ(quitRequested, 1);
-  EXPECT_EQ(backgroundTable[0].y, 80);  // placed before the failure
-  EXPECT_EQ(overlayTable[0].mode, 0);   // never reached
+  EXPECT_EQ(backgroundTable[0].y, 80); // placed before the failure
+  EXPECT_EQ(overlayTable[0].mode, 0);  // never reached
 }

@@ -26,7 +26,7 @@ struct NumberCase {
   int first, digits;
   int glyphs[5];
   int modes[5];
-  int slide[5];  // how far left each digit moved
+  int slide[5]; // how far left each digit moved
 };
 
 TEST(ShowNumber, GlyphsHiddenAndSlidDigits) {
@@ -154,5 +154,5 @@ TEST(ShowLevelUp, NothingMissingShowsOneZero) {
   ExpectRow({0, 2, 285, 160, {9, 8}, {1, 1}, false}, "old level");
   ExpectRow({2, 2, 353, 160, {9, 9}, {1, 1}, false}, "new level");
   ExpectRow({4, 5, 359, 340, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 1}, true}, "missing");
-  EXPECT_EQ(digitTable[9].mode, 1);  // level 99 carries a star
+  EXPECT_EQ(digitTable[9].mode, 1); // level 99 carries a star
 }

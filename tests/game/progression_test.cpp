@@ -26,7 +26,7 @@ TEST(CountLevelRewards, EveryLevelCarriesARewardAndTheTotalsMatchTheRecordLimits
     EXPECT_GE(sum, 1) << "level " << lvl;
   }
   for (int &c : levelUpRewards) c = 0;
-  for (int lvl = -1; lvl <= 101; lvl++) CountLevelRewards(lvl);  // levels outside 2..99 add nothing
+  for (int lvl = -1; lvl <= 101; lvl++) CountLevelRewards(lvl); // levels outside 2..99 add nothing
   const int totals[5] = {30, 20, 29, 29, 60};
   for (int k = 0; k < 5; k++) EXPECT_EQ(levelUpRewards[k], totals[k]) << "kind " << k;
 }
@@ -35,23 +35,23 @@ struct PassCase {
   int level, experience;
   int newLevel, nextExperience;
   int rewards[5];
-  int maxHp, totalStars, freeStars, attack, defence, allowance;  // after the pass, from 50, 0, 0, 1, 1, 30
+  int maxHp, totalStars, freeStars, attack, defence, allowance; // after the pass, from 50, 0, 0, 1, 1, 30
 };
 
 TEST(LevelUp, PassesApplyEveryRewardOncePerLevelCounted) {
   const PassCase cases[] = {
-      {1, 19, 1, 20, {0, 0, 0, 0, 0}, 50, 0, 0, 1, 1, 30},                    // one short: nothing
-      {1, 20, 2, 60, {0, 1, 1, 0, 1}, 50, 1, 1, 2, 1, 32},                    // the tutorial's level-up
-      {2, 150, 4, 430, {1, 1, 0, 1, 1}, 55, 1, 1, 1, 2, 32},                  // two levels at once
-      {1, 99999, 99, 99999, {30, 20, 29, 29, 60}, 200, 20, 20, 30, 30, 150},  // the whole table in one pass
-      {99, 99999, 99, 99999, {0, 0, 0, 0, 0}, 50, 0, 0, 1, 1, 30},            // never past 99
+      {1, 19, 1, 20, {0, 0, 0, 0, 0}, 50, 0, 0, 1, 1, 30},                   // one short: nothing
+      {1, 20, 2, 60, {0, 1, 1, 0, 1}, 50, 1, 1, 2, 1, 32},                   // the tutorial's level-up
+      {2, 150, 4, 430, {1, 1, 0, 1, 1}, 55, 1, 1, 1, 2, 32},                 // two levels at once
+      {1, 99999, 99, 99999, {30, 20, 29, 29, 60}, 200, 20, 20, 30, 30, 150}, // the whole table in one pass
+      {99, 99999, 99, 99999, {0, 0, 0, 0, 0}, 50, 0, 0, 1, 1, 30},           // never past 99
   };
   for (const PassCase &c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << ", experience " << c.experience);
     ResetPlayerRecord();
     for (SpriteSlot &s : sceneTable) s.mode = 180;
     digitTable[9] = SpriteSlot{};
-    for (int &r : levelUpRewards) r = 7;  // a stale pass must not leak into this one
+    for (int &r : levelUpRewards) r = 7; // a stale pass must not leak into this one
     level = c.level;
     experience = c.experience;
     nextLevelExperience = LevelThreshold(c.level);

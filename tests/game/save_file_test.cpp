@@ -32,31 +32,31 @@ TEST(SlotFile, TutorialEndStateByteForByte) {
   selectedSlot = 0;
   ASSERT_EQ(SaveSlot(), 0);
   const Bytes expected = {
-      0,  0,  1,                                      // day
-      0,  2,                                          // level
-      0,  0,  1, 0, 0,                                // money
-      1,  2,  0, 2, 0, 3, 0, 9, 0, 5,                 // 12-02-03 09:05
-      0,                                              // cleared
-      1,  3,  1, 3, 0,                                // goal
-      0,  0,  0, 2, 0,                                // experience
-      50, 0,                                          // max HP, day phase
-      0,  0,  0, 0, 0, 0, 0, 0,                       // wins, encounters
-      32, 31,                                         // attack + 30, defence + 30
-      0,  3,  2,                                      // allowance
-      1,                                              // total stars
-      2,  1,  1, 1,                                   // action stars
-      0,                                              // always easy
-      0,  0,  0,                                      // hand
-      1,  1,  2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // stock
-      0,                                              // stock rows
-      0,  0,  0,                                      // grades
-      0,  0,  1,                                      // junk pick-ups
-      0,  0,  0, 0, 0,                                // ex flags
-      1,  1,                                          // movie modes
+      0,  0,  1,                                     // day
+      0,  2,                                         // level
+      0,  0,  1, 0, 0,                               // money
+      1,  2,  0, 2, 0, 3, 0, 9, 0, 5,                // 12-02-03 09:05
+      0,                                             // cleared
+      1,  3,  1, 3, 0,                               // goal
+      0,  0,  0, 2, 0,                               // experience
+      50, 0,                                         // max HP, day phase
+      0,  0,  0, 0, 0, 0, 0, 0,                      // wins, encounters
+      32, 31,                                        // attack + 30, defence + 30
+      0,  3,  2,                                     // allowance
+      1,                                             // total stars
+      2,  1,  1, 1,                                  // action stars
+      0,                                             // always easy
+      0,  0,  0,                                     // hand
+      1,  1,  2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, // stock
+      0,                                             // stock rows
+      0,  0,  0,                                     // grades
+      0,  0,  1,                                     // junk pick-ups
+      0,  0,  0, 0, 0,                               // ex flags
+      1,  1,                                         // movie modes
       0,  0,  0, 0, 0,
   };
   ASSERT_EQ(expected.size(), 89u);
-  EXPECT_EQ(ReadFileBytes(folder.SavePath(1)), expected);
+  EXPECT_EQ(ReadBytes(folder.SavePath(1)), expected);
 }
 
 // A byte 10 is stored as the pair 13, 10 and read back as 10; a 13 of its own is stored and read unchanged, even
@@ -70,7 +70,7 @@ TEST(SlotFile, NewlinePairsOnDiskAndBack) {
   stockItems[7] = 10;
   selectedSlot = 1;
   ASSERT_EQ(SaveSlot(), 0);
-  Bytes disk = ReadFileBytes(folder.SavePath(2));
+  Bytes disk = ReadBytes(folder.SavePath(2));
   ASSERT_EQ(disk.size(), 91u);
   EXPECT_EQ(Bytes(disk.begin() + 58, disk.begin() + 60), (Bytes{13, 10}));
   EXPECT_EQ(Bytes(disk.begin() + 62, disk.begin() + 66), (Bytes{13, 13, 10, 0}));
@@ -91,14 +91,14 @@ TEST(SlotFile, SavingTwiceKeepsOnlyTheSecondState) {
   SetTutorialEndState();
   HeadlessSetDateTime(2012, 2, 3, 9, 5, 0);
   selectedSlot = 2;
-  stockItems[4] = 10;  // the first file is the longer one
+  stockItems[4] = 10; // the first file is the longer one
   ASSERT_EQ(SaveSlot(), 0);
-  ASSERT_EQ(ReadFileBytes(folder.SavePath(3)).size(), 90u);
+  ASSERT_EQ(ReadBytes(folder.SavePath(3)).size(), 90u);
   stockItems[4] = 0;
   money = 70;
   HeadlessSetDateTime(2013, 11, 30, 23, 59, 0);
   ASSERT_EQ(SaveSlot(), 0);
-  Bytes disk = ReadFileBytes(folder.SavePath(3));
+  Bytes disk = ReadBytes(folder.SavePath(3));
   ASSERT_EQ(disk.size(), 89u);
   EXPECT_EQ(Bytes(disk.begin() + 5, disk.begin() + 20), (Bytes{0, 0, 0, 7, 0, 1, 3, 1, 1, 3, 0, 2, 3, 5, 9}));
   EXPECT_EQ(disk[59], 0);
@@ -160,13 +160,13 @@ class ReadOnlyDirectory {
 TEST(SlotFile, FailedSaveReportsFailureAndKeepsTheOldFile) {
   GameFolder folder;
   const Bytes old = {0, 0, 5, 0, 2, 0, 0, 0, 7, 0, 1, 1, 0, 1, 0, 1, 0, 8, 3, 0, 0};
-  WriteFileBytes(folder.SavePath(1), old);
+  WriteBytes(folder.SavePath(1), old);
   ReadOnlyDirectory readOnly(folder.path + "/save");
   if (!readOnly.works) GTEST_SKIP() << "cannot make a read-only folder here";
   SetTutorialEndState();
   selectedSlot = 0;
   EXPECT_EQ(SaveSlot(), -1);
-  EXPECT_EQ(ReadFileBytes(folder.SavePath(1)), old);
+  EXPECT_EQ(ReadBytes(folder.SavePath(1)), old);
   selectedSlot = 1;
   EXPECT_EQ(SaveSlot(), -1);
   EXPECT_FALSE(fs::exists(folder.SavePath(2)));

@@ -56,7 +56,7 @@ TEST(SaveScreen, NoFilesShowsThreeEmptyPanelsWithTheirNumbers) {
 // Day 5, level 2, money 70, saved 2012-02-03 09:05, cleared: leading zeros of the day and the money are hidden.
 TEST(SaveScreen, OccupiedPanelHidesLeadingZeros) {
   GameFolder folder;
-  WriteFileBytes(folder.SavePath(2), {0, 0, 5, 0, 2, 0, 0, 0, 7, 0, 1, 2, 0, 2, 0, 3, 0, 9, 0, 5, 1, 1, 3});
+  WriteBytes(folder.SavePath(2), {0, 0, 5, 0, 2, 0, 0, 0, 7, 0, 1, 2, 0, 2, 0, 3, 0, 9, 0, 5, 1, 1, 3});
   EnterSaveScreen();
   EXPECT_EQ(sceneTable[1].srcY, 0);
   const int glyphs[20] = {0, 0, 5, 0, 2, 0, 0, 0, 7, 0, 1, 2, 0, 2, 0, 3, 0, 9, 0, 5};
@@ -71,7 +71,7 @@ TEST(SaveScreen, OccupiedPanelHidesLeadingZeros) {
     EXPECT_EQ(sceneTable[30 + d].x, xs[d]) << "digit " << d;
     EXPECT_EQ(sceneTable[30 + d].y, 238) << "digit " << d;
   }
-  EXPECT_EQ(sceneTable[6].mode, 1);  // clear mark
+  EXPECT_EQ(sceneTable[6].mode, 1); // clear mark
   EXPECT_EQ(sceneTable[0].srcY, 87);
   EXPECT_EQ(sceneTable[2].srcY, 87);
 }
@@ -79,9 +79,9 @@ TEST(SaveScreen, OccupiedPanelHidesLeadingZeros) {
 // Files too short for the panel, and files whose level digits are both 0, show as empty panels.
 TEST(SaveScreen, ShortAndLevelZeroFilesShowEmptyPanels) {
   GameFolder folder;
-  WriteFileBytes(folder.SavePath(1), {0, 0, 5, 0, 2, 0, 0, 0, 7, 0});
-  WriteFileBytes(folder.SavePath(2), {0, 0, 5, 0, 0, 0, 0, 0, 7, 0, 1, 2, 0, 2, 0, 3, 0, 9, 0, 5, 1});
-  WriteFileBytes(folder.SavePath(3), {});
+  WriteBytes(folder.SavePath(1), {0, 0, 5, 0, 2, 0, 0, 0, 7, 0});
+  WriteBytes(folder.SavePath(2), {0, 0, 5, 0, 0, 0, 0, 0, 7, 0, 1, 2, 0, 2, 0, 3, 0, 9, 0, 5, 1});
+  WriteBytes(folder.SavePath(3), {});
   EnterSaveScreen();
   for (int k = 0; k < 3; k++) {
     EXPECT_EQ(sceneTable[k].srcY, 87) << "panel " << k;
@@ -145,10 +145,10 @@ TEST(SaveScreen, SavingIntoSlotThreeWritesItAndShowsItBehindTheNotice) {
   RunFrames(1);
   EXPECT_EQ(sceneStep, 5);
   EXPECT_EQ(sceneTable[2].srcY, 0);
-  EXPECT_EQ(DigitGlyph(2, 4), 2);  // level 02
-  EXPECT_EQ(DigitMode(2, 7), 1);   // money 100: digits 5 and 6 hidden
+  EXPECT_EQ(DigitGlyph(2, 4), 2); // level 02
+  EXPECT_EQ(DigitMode(2, 7), 1);  // money 100: digits 5 and 6 hidden
   EXPECT_EQ(DigitMode(2, 6), 0);
-  EXPECT_EQ(DigitGlyph(2, 11), 2);  // year 12
+  EXPECT_EQ(DigitGlyph(2, 11), 2); // year 12
 
   // A right click behind the notice only sounds; the notice's click leaves for the finale the first time.
   ClickSlot(sceneTable[0], 2);
@@ -163,7 +163,7 @@ TEST(SaveScreen, SavingIntoSlotThreeWritesItAndShowsItBehindTheNotice) {
 // notice lets the player choose again.
 TEST(SaveScreen, FailedSaveShowsItsNoticeAndReturnsToTheChoice) {
   GameFolder folder;
-  fs::create_directory(fs::path(folder.path) / "save" / "save1");  // a slot that cannot be replaced
+  fs::create_directory(fs::path(folder.path) / "save" / "save1"); // a slot that cannot be replaced
   EnterSaveScreen();
   ClickSlot(sceneTable[0]);
   ClickSlot(sceneTable[4]);
