@@ -68,21 +68,25 @@ int MarkedPixels(const Canvas &c, int x0, int y0, int w, int h) {
   return w * h - most;
 }
 
-class Kit : public ::testing::Test {
+// The kit under test is the one the build generated into GAME_DIR; without GAME_DIR the suite generates its own.
+class AssetKit : public ::testing::Test {
  protected:
-  static fs::path first, second;
+  static fs::path first, scratch;
   static void SetUpTestSuite() {
-    fs::path base = fs::temp_directory_path() / ("assetkit_test_" + std::to_string(getpid()));
-    first = base / "a";
-    second = base / "b";
-    ASSERT_EQ(GenerateKit(first.string()), 0);
-    ASSERT_EQ(GenerateKit(second.string()), 0);
+    scratch = fs::temp_directory_path() / ("assetkit_test_" + std::to_string(getpid()));
+    const char *gameDir = std::getenv("GAME_DIR");
+    if (gameDir && fs::exists(fs::path(gameDir) / "GDF")) {
+      first = gameDir;
+    } else {
+      first = scratch / "a";
+      ASSERT_EQ(GenerateKit(first.string()), 0);
+    }
   }
-  static void TearDownTestSuite() { fs::remove_all(first.parent_path()); }
+  static void TearDownTestSuite() { fs::remove_all(scratch); }
 };
-fs::path Kit::first, Kit::second;
+fs::path AssetKit::first, AssetKit::scratch;
 
-TEST_F(Kit, EveryPictureHasItsTableSizeInAlsFormAndIsDrawn) {
+TEST_F(AssetKit, EveryPictureHasItsTableSizeInAlsFormAndIsDrawn) {
   int pictures = 0;
   for (const AssetEntry &e : assetTable) {
     if (e.kind != kindPicture) continue;
@@ -102,7 +106,7 @@ TEST_F(Kit, EveryPictureHasItsTableSizeInAlsFormAndIsDrawn) {
   EXPECT_GE(pictures, 96);
 }
 
-TEST_F(Kit, SlotsFindWhatTheyCut) {
+TEST_F(AssetKit, SlotsFindWhatTheyCut) {
   // The dialog strip carries messages on rows 2, 3, 9, 10 and the save-failure notice on row 11.
   Canvas strip = ReadAls(first / "GDF/99-01.als");
   for (int row : {2, 3, 9, 10, 11})
@@ -140,7 +144,7 @@ TEST_F(Kit, SlotsFindWhatTheyCut) {
   for (int col = 1; col < 15; ++col) EXPECT_GT(cellDiff(155 * col, 0, 155 * (col + 1), 0, false), 100) << col;
   EXPECT_GT(cellDiff(0, 0, 155 * 8, 0, false), 300);
   EXPECT_EQ(cellDiff(155 * 3, 0, 155 * 12, 192, true), 0);
-  EXPECT_GT(cellDiff(155 * 5, 384, 155 * 2, 384, false), 300);  // bending down for an item
+  EXPECT_GT(cellDiff(155 * 5, 384, 155 * 2, 384, false), 300); // bending down for an item
   // The scenery band wraps: srcX 640 shows what srcX 0 shows.
   Canvas band = ReadAls(first / "GDF/map_b1.als");
   int seam = 0;
@@ -149,7 +153,8 @@ TEST_F(Kit, SlotsFindWhatTheyCut) {
   EXPECT_EQ(seam, 0);
 }
 
-TEST_F(Kit, SoundsLoadInTheMixerAndTheMusicLoopsWithoutASeam) {
+TEST_F(AssetKit, SoundsLoadInTheMixerAndTheMusicLoopsWithoutASeam) {
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy"); // no sound device is needed to load and measure the sounds
   ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
   ASSERT_EQ(Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024), 0) << Mix_GetError();
   int frequency = 0, channels = 0;
@@ -187,7 +192,7 @@ TEST_F(Kit, SoundsLoadInTheMixerAndTheMusicLoopsWithoutASeam) {
   EXPECT_LE(std::abs(sample(0) - sample(n - 1)), largestStep);
 }
 
-TEST_F(Kit, MoviesDecodeWithPictureSoundAndTheirLength) {
+TEST_F(AssetKit, MoviesDecodeWithPictureSoundAndTheirLength) {
   for (const AssetEntry &e : assetTable) {
     if (e.kind != kindMovie) continue;
     SCOPED_TRACE(e.path);
@@ -241,7 +246,9 @@ TEST_F(Kit, MoviesDecodeWithPictureSoundAndTheirLength) {
   }
 }
 
-TEST_F(Kit, TwoRunsWriteTheSameBytes) {
+TEST_F(AssetKit, TwoRunsWriteTheSameBytes) {
+  fs::path second = scratch / "b";
+  ASSERT_EQ(GenerateKit(second.string()), 0);
   for (const AssetEntry &e : assetTable) {
     SCOPED_TRACE(e.path);
     std::vector<unsigned char> a = ReadBytes(first / e.path), b = ReadBytes(second / e.path);
@@ -250,4 +257,4 @@ TEST_F(Kit, TwoRunsWriteTheSameBytes) {
   }
 }
 
-}  // namespace
+} // namespace
