@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "app/shell.h"
 #include "platform/common/kit_common.h"
 #include "platform/kit.h"
 #include "platform/kit_headless.h"
+#include "scenes/system_file.h"
 #include "support/game_folder.h"
 
 namespace {
@@ -307,6 +309,26 @@ TEST(KitVolumeTest, HundredthsOfADecibelMapToMixerLevels) {
     int volume, level;
   } cases[] = {{10000, 128}, {12000, 128}, {9000, 40}, {8000, 13}, {6000, 1}, {0, 0}, {-5, 0}};
   for (const Case &c : cases) EXPECT_EQ(KitVolumeToMix(c.volume), c.level) << c.volume;
+}
+
+TEST(WindowModeToggleTest, AltEnterSwitchesTheModeBetweenFramesAndBack) {
+  TempGameFolder folder;
+  FreshGame();
+  fullScreen = 0;
+  currentScene = 1000; // a scene with no cases: only the toggle acts
+  HeadlessPressWindowModeToggle();
+  EXPECT_EQ(RunLoopPass(), 1);
+  EXPECT_EQ(fullScreen, 1);
+  EXPECT_EQ(HeadlessWindowed(), 0);
+  EXPECT_EQ(HeadlessCursorVisible(), 1);
+  EXPECT_EQ(TakeWindowModeToggle(), 0); // taken once
+  EXPECT_EQ(RunLoopPass(), 1);
+  EXPECT_EQ(fullScreen, 1);
+  HeadlessPressWindowModeToggle();
+  EXPECT_EQ(RunLoopPass(), 1);
+  EXPECT_EQ(fullScreen, 0);
+  EXPECT_EQ(HeadlessWindowed(), 1);
+  HeadlessReset();
 }
 
 } // namespace

@@ -81,7 +81,12 @@ struct KitMovie {
   int failed;                   // the file broke midway
   unsigned char *audioOut;      // converted sound of the last audio item
   int audioOutCapacity;         // in bytes
+  // Pictures decoded ahead of their time, oldest first (a ring of kitMovieQueueSize).
+  AVFrame *queue[8];
+  double queueTimes[8];
+  int queueFirst, queueCount;
 };
+const int kitMovieQueueSize = 8;
 const int kitMovieEnd = 0;
 const int kitMovieVideo = 1;
 const int kitMovieAudio = 2;
@@ -90,8 +95,11 @@ int KitMovieOpen(KitMovie *movie, const char *hostPath, int rate, int channels);
 // The next item: kitMovieVideo (movie->frame holds the picture, *seconds its time), kitMovieAudio (movie->audioOut
 // holds *bytes of converted sound starting at *seconds), or kitMovieEnd (the file ended or broke: see failed).
 int KitMovieNext(KitMovie *movie, double *seconds, int *bytes);
-// Puts the decoded picture into a streaming IYUV texture of the movie's size.
-int KitMovieUpload(KitMovie *movie, SDL_Texture *texture);
+// The window back end keeps a few decoded pictures ahead of the clock: KitMovieQueuePicture moves the picture just
+// decoded to the end of the queue (0, or -1 when the queue is full); KitMovieUploadFirst puts the oldest one into
+// a streaming IYUV texture of the movie's size and drops it from the queue.
+int KitMovieQueuePicture(KitMovie *movie, double seconds);
+int KitMovieUploadFirst(KitMovie *movie, SDL_Texture *texture);
 // Draws the texture centred at its own size on a black screen.
 void KitMovieDraw(KitMovie *movie, SDL_Texture *texture);
 void KitMovieClose(KitMovie *movie);

@@ -170,8 +170,7 @@ int KitMovieNext(KitMovie *movie, double *seconds, int *bytes) {
   }
 }
 
-int KitMovieUpload(KitMovie *movie, SDL_Texture *texture) {
-  AVFrame *picture = movie->frame;
+static int UploadPicture(KitMovie *movie, AVFrame *picture, SDL_Texture *texture) {
   if (picture->format != AV_PIX_FMT_YUV420P && picture->format != AV_PIX_FMT_YUVJ420P) {
     movie->scaler = sws_getCachedContext(movie->scaler, picture->width, picture->height,
                                          static_cast<AVPixelFormat>(picture->format), movie->width, movie->height,
@@ -195,6 +194,28 @@ int KitMovieUpload(KitMovie *movie, SDL_Texture *texture) {
                               picture->linesize[1], picture->data[2], picture->linesize[2]);
 }
 
+int KitMovieQueuePicture(KitMovie *movie, double seconds) {
+  if (movie->queueCount == kitMovieQueueSize) return -1;
+  int slot = (movie->queueFirst + movie->queueCount) % kitMovieQueueSize;
+  if (movie->queue[slot] == nullptr) movie->queue[slot] = av_frame_alloc();
+  if (movie->queue[slot] == nullptr) return -1;
+  av_frame_unref(movie->queue[slot]);
+  av_frame_move_ref(movie->queue[slot], movie->frame);
+  movie->queueTimes[slot] = seconds;
+  movie->queueCount++;
+  return 0;
+}
+
+int KitMovieUploadFirst(KitMovie *movie, SDL_Texture *texture) {
+  if (movie->queueCount == 0) return -1;
+  AVFrame *picture = movie->queue[movie->queueFirst];
+  movie->queueFirst = (movie->queueFirst + 1) % kitMovieQueueSize;
+  movie->queueCount--;
+  int result = UploadPicture(movie, picture, texture);
+  av_frame_unref(picture);
+  return result;
+}
+
 void KitMovieDraw(KitMovie *movie, SDL_Texture *texture) {
   SDL_Renderer *renderer = KitRenderer();
   if (renderer == nullptr) return;
@@ -214,6 +235,10 @@ void KitMovieClose(KitMovie *movie) {
   if (movie->frame != nullptr) av_frame_free(&movie->frame);
   if (movie->converted != nullptr) av_frame_free(&movie->converted);
   if (movie->packet != nullptr) av_packet_free(&movie->packet);
+  for (AVFrame *&queued : movie->queue) {
+    if (queued != nullptr) av_frame_free(&queued);
+  }
+  movie->queueCount = 0;
   if (movie->format != nullptr) avformat_close_input(&movie->format);
   std::free(movie->audioOut);
   movie->audioOut = nullptr;
