@@ -6,7 +6,7 @@
 #include "platform/kit.h"
 #include "render/renderer.h"
 
-const int kFirstStockIcon = 40;  // sceneTable 40..54 show stock places 0..14
+const int kFirstStockIcon = 40; // sceneTable 40..54 show stock places 0..14
 const int kItemPanel = 59;
 
 // Cells of the 40 x 40 icon sheet: items 1..3 on the first row after the empty cell, 4..8 on the second row, and

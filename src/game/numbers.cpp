@@ -49,7 +49,7 @@ void ShowNumber(int type) {
   switch (type) {
     case 0: ShowRightAligned(2, 5, experience, 1); break;
     case 1: ShowThreshold(7, nextLevelExperience); break;
-    case 2: ShowRightAligned(12, 5, money, 0); break;  // money 0 shows nothing
+    case 2: ShowRightAligned(12, 5, money, 0); break; // money 0 shows nothing
     case 7: ShowRightAligned(23, 4, gainedExperience, 1); break;
     case 8:
       ShowRightAligned(27, 5, experience, 1);
@@ -73,12 +73,12 @@ void ShowLevelUp() {
   SpriteSlot &panel = sceneTable[0];
   panel.y += 30;
   const int px = panel.x, py = panel.y;
-  digitTable[0].srcX = 8 * (level / 10);  // the level before the pass
+  digitTable[0].srcX = 8 * (level / 10); // the level before the pass
   digitTable[1].srcX = 8 * (level % 10);
-  panel.srcX = 195;  // the level-up frame of the panel picture
+  panel.srcX = 195; // the level-up frame of the panel picture
 
   for (int i = 0; i < 5; i++) {
-    sceneTable[2 + i].mode = 180;  // dimmed until LevelUp lights the rewards gained
+    sceneTable[2 + i].mode = 180; // dimmed until LevelUp lights the rewards gained
     sceneTable[2 + i].y = py + 69 + 19 * i;
   }
   for (int i = 10; i <= 26; i++) digitTable[i].mode = 0;
@@ -90,8 +90,8 @@ void ShowLevelUp() {
 
   LevelUp();
 
-  PlaceDigits(0, 2, px + 68, py + 40);   // old level
-  PlaceDigits(2, 2, px + 136, py + 40);  // new level
+  PlaceDigits(0, 2, px + 68, py + 40);  // old level
+  PlaceDigits(2, 2, px + 136, py + 40); // new level
   digitTable[2].srcX = 8 * (level / 10);
   digitTable[3].srcX = 8 * (level % 10);
 

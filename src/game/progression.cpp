@@ -7,16 +7,16 @@
 
 // Experience needed to leave levels 1..98 (index 0 is level 1).
 static const int levelThresholdTable[98] = {
-    20,    60,    150,   430,   720,   1200,  1530,  1860,  2100,  2510,   // 1-10
-    2950,  3390,  3650,  4030,  4410,  4800,  5180,  5520,  5830,  6200,   // 11-20
-    6550,  6890,  7360,  7710,  8120,  8690,  9260,  9830,  10610, 11350,  // 21-30
-    12130, 13260, 14540, 15820, 17130, 18590, 20210, 21660, 23250, 24730,  // 31-40
-    26280, 27700, 29290, 30750, 32220, 33750, 35270, 36720, 38200, 39710,  // 41-50
-    41200, 42760, 44250, 44640, 45680, 46950, 48280, 49560, 50930, 52120,  // 51-60
-    53470, 54780, 56080, 57360, 58650, 59990, 61230, 62560, 63810, 65150,  // 61-70
-    66430, 67730, 69080, 70310, 71680, 72920, 74270, 75590, 76860, 78180,  // 71-80
-    79420, 80730, 82030, 83300, 84610, 85930, 87260, 88520, 89840, 91110,  // 81-90
-    92220, 93330, 94440, 95550, 96660, 97770, 98880, 99990,                // 91-98
+    20,    60,    150,   430,   720,   1200,  1530,  1860,  2100,  2510,  // 1-10
+    2950,  3390,  3650,  4030,  4410,  4800,  5180,  5520,  5830,  6200,  // 11-20
+    6550,  6890,  7360,  7710,  8120,  8690,  9260,  9830,  10610, 11350, // 21-30
+    12130, 13260, 14540, 15820, 17130, 18590, 20210, 21660, 23250, 24730, // 31-40
+    26280, 27700, 29290, 30750, 32220, 33750, 35270, 36720, 38200, 39710, // 41-50
+    41200, 42760, 44250, 44640, 45680, 46950, 48280, 49560, 50930, 52120, // 51-60
+    53470, 54780, 56080, 57360, 58650, 59990, 61230, 62560, 63810, 65150, // 61-70
+    66430, 67730, 69080, 70310, 71680, 72920, 74270, 75590, 76860, 78180, // 71-80
+    79420, 80730, 82030, 83300, 84610, 85930, 87260, 88520, 89840, 91110, // 81-90
+    92220, 93330, 94440, 95550, 96660, 97770, 98880, 99990,               // 91-98
 };
 
 // The levels that carry each reward, one list per levelUpRewards counter, each ended by 0.
@@ -61,13 +61,13 @@ void LevelUp() {
   for (int k = 0; k < 5; k++) {
     int count = levelUpRewards[k];
     if (count == 0) continue;
-    sceneTable[2 + k].mode = 1;  // the reward's label on the level-up panel
+    sceneTable[2 + k].mode = 1; // the reward's label on the level-up panel
     switch (k) {
       case 0: maxHp += 5 * count; break;
       case 1:
         freeStars += count;
         totalStars += count;
-        digitTable[9].mode = 1;  // the star digit shows how many star levels were passed
+        digitTable[9].mode = 1; // the star digit shows how many star levels were passed
         digitTable[9].srcX = 8 * count;
         break;
       case 2: attack += count; break;
@@ -155,7 +155,7 @@ void ApplyPreset(int preset) {
       for (int i = 0; i < 3; i++) itemGrades[i] = 0;
       junkPickups = 1;
       for (int i = 0; i < 5; i++) exFlags[i] = 0;
-      returnScene = 99;  // tells the save-slot screen that it was reached from the end of the tutorial
+      returnScene = 99; // tells the save-slot screen that it was reached from the end of the tutorial
       break;
     default: break;
   }

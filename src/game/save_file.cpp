@@ -76,7 +76,7 @@ int EncodeSlotBytes(const unsigned char *record, int size, unsigned char *out) {
 int DecodeSlotBytes(const unsigned char *disk, int size, unsigned char *out) {
   int n = 0;
   for (int i = 0; i < size; i++) {
-    if (disk[i] == 13 && i + 1 < size && disk[i + 1] == 10) continue;  // the pair stands for one 10
+    if (disk[i] == 13 && i + 1 < size && disk[i + 1] == 10) continue; // the pair stands for one 10
     out[n++] = disk[i];
   }
   return n;

@@ -4,10 +4,10 @@
 
 #include "platform/kit.h"
 
-const int kSlotRecordBytes = 89;  // logical bytes of a slot file, before the newline translation
-const int kSlotListBytes = 21;    // what the slot list shows: day, level, money, date and the clear flag
+const int kSlotRecordBytes = 89; // logical bytes of a slot file, before the newline translation
+const int kSlotListBytes = 21;   // what the slot list shows: day, level, money, date and the clear flag
 
-extern int selectedSlot;  // 0..2, the panel chosen on the save-slot screen
+extern int selectedSlot; // 0..2, the panel chosen on the save-slot screen
 
 // Fills the 89 logical bytes of a slot file from the current record and the given time of saving.
 void BuildSlotRecord(unsigned char *record, const KitDateTime &now);

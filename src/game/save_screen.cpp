@@ -13,14 +13,14 @@
 static const int panelX = 79;
 static const int panelY[3] = {100, 187, 274};
 static const int emptyPanelSrcY = 87;
-const int kSelectionFrame = 3;  // sceneTable slots of the screen
+const int kSelectionFrame = 3; // sceneTable slots of the screen
 const int kSaveButton = 4;
 const int kFirstClearMark = 5;
-const int kFirstSlotDigit = 10;  // 20 digits per slot
+const int kFirstSlotDigit = 10; // 20 digits per slot
 const int kButtonDimmed = 150;
 
 // The 20 digits of a panel in groups: slot bytes and x of the group's first digit from the panel's left edge.
-static const int digitGroupSizeTable[8] = {3, 2, 5, 2, 2, 2, 2, 2};  // day, level, money, yy, mm, dd, hh, mi
+static const int digitGroupSizeTable[8] = {3, 2, 5, 2, 2, 2, 2, 2}; // day, level, money, yy, mm, dd, hh, mi
 static const int digitGroupXTable[8] = {51, 146, 187, 327, 353, 379, 404, 429};
 
 static const int kNoticeSaved = 11;
