@@ -19,11 +19,11 @@ struct DialogKind {
   const char *sound;
 };
 static const DialogKind dialogKindTable[] = {
-    {11, 171, 206, nullptr},       // notice: the slot has been saved
-    {12, 209, 206, nullptr},       // notice: the slot could not be saved
-    {20, 190, 206, ".\\SE\\s26"},  // notice: an item was picked up in the train car
-    {60, 57, 155, ".\\SE\\s14"},   // question of the first car lesson
-    {61, 38, 206, nullptr},        // question of the second car lesson
+    {11, 171, 206, nullptr},      // notice: the slot has been saved
+    {12, 209, 206, nullptr},      // notice: the slot could not be saved
+    {20, 190, 206, ".\\SE\\s26"}, // notice: an item was picked up in the train car
+    {60, 57, 155, ".\\SE\\s14"},  // question of the first car lesson
+    {61, 38, 206, nullptr},       // question of the second car lesson
 };
 
 static SpriteSlot &dialogVeil = overlayTable[0];
@@ -35,7 +35,7 @@ static SpriteSlot &declineButton = overlayTable[3];
 void OpenDialog(int type, int withButtons) {
   dialogVeil.y = 0;
   dialogVeil.height = 480;
-  dialogVeil.mode = 50;  // the scene stays visible, but dark
+  dialogVeil.mode = 50; // the scene stays visible, but dark
   dialogStrip.mode = 1;
   dialogStrip.width = 206;
   for (const DialogKind &kind : dialogKindTable) {
@@ -115,7 +115,7 @@ int DialogTakesClick() {
       AcceptDialog(dialogType);
       dialogState = 0;
     }
-    return 1;  // a click beside the buttons keeps the question open
+    return 1; // a click beside the buttons keeps the question open
   }
   if (dialogState == 2) {
     CloseDialog();

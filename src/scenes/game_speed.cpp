@@ -23,14 +23,14 @@ int walkFrameCounter = 0;
 
 // Slots: actorTable 0 the walker, shadowTable 6 its shadow, sceneTable 1 the knob, 2 the slower and 3 the faster
 // button. The knob's x is always 381 - 5 * frameDelayMs, so it also tells which end of the range is reached.
-const int kKnobFastest = 381;  // delay 0
-const int kKnobSlowest = 231;  // delay 30
+const int kKnobFastest = 381; // delay 0
+const int kKnobSlowest = 231; // delay 30
 
 // The walker moves 2 pixels and steps one animation frame every 4 frames, so its speed on screen shows the delay.
 void UpdateGameSpeed() {
   SpriteSlot &walker = actorTable[0];
   if (walker.x >= 640) {
-    walker.x = -155 + 2;  // re-enters from the left edge
+    walker.x = -155 + 2; // re-enters from the left edge
   } else {
     walkFrameCounter++;
     if (walkFrameCounter > 3) {

@@ -355,7 +355,7 @@ void UpdateOpening() {
       if (systemFileFound == 0) WriteSystemFile();
       currentScene = kSceneTitle;
       LoadScene(kSceneTitle);
-      return;  // the tables belong to the title now
+      return; // the tables belong to the title now
     default:
       // The steps after a narration line wait for the left click.
       break;

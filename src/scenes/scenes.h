@@ -33,7 +33,7 @@ void UpdateScreenSettings();
 void LeftClickScreenSettings();
 void RightClickScreenSettings();
 
-extern int walkFrameCounter;  // frames since the walker's last animation step; never reset by scene loads
+extern int walkFrameCounter; // frames since the walker's last animation step; never reset by scene loads
 
 int LoadGameSpeed();
 void UpdateGameSpeed();

@@ -30,7 +30,7 @@ static void SwitchScreenMode() {
     fullScreen = 1;
     SetWindowedMode(0);
     SetDrawTargetBack();
-    SetCursorVisible(1);  // full screen would hide it
+    SetCursorVisible(1); // full screen would hide it
   } else {
     fullScreen = 0;
     SetWindowedMode(1);

@@ -41,7 +41,7 @@ void ReadSystemFile() {
     return;
   }
   int bytes[kSystemFileBytes];
-  for (int i = 0; i < kSystemFileBytes; i++) bytes[i] = std::fgetc(file);  // EOF (-1) marks a missing byte
+  for (int i = 0; i < kSystemFileBytes; i++) bytes[i] = std::fgetc(file); // EOF (-1) marks a missing byte
   std::fclose(file);
   fullScreen = FieldValue(bytes[0], 1);
   frameDelayMs = FieldValue(PairValue(bytes, 1), 30);

@@ -25,10 +25,10 @@ struct TitleRow {
   int low, high, cursor, code;
 };
 static const TitleRow titleRowTable[] = {
-    {0, 20, -3, 0},    // no function in this edition
-    {30, 50, 27, 1},   // tutorial
-    {60, 80, 57, 2},   // screen settings
-    {90, 110, 87, 9},  // promotional movie, once the tutorial is cleared
+    {0, 20, -3, 0},   // no function in this edition
+    {30, 50, 27, 1},  // tutorial
+    {60, 80, 57, 2},  // screen settings
+    {90, 110, 87, 9}, // promotional movie, once the tutorial is cleared
 };
 
 void UpdateTitle() {

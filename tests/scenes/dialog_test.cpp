@@ -5,13 +5,13 @@
 
 #include "app/shell.h"
 #include "game/player.h"
-#include "game_folder.h"
 #include "platform/kit_headless.h"
 #include "render/renderer.h"
+#include "scene_harness.h"
 #include "scenes/dialog.h"
 #include "tutorial/tutorial.h"
 
-class Dialog : public GameFolder {
+class Dialog : public SceneTest {
  protected:
   // The dialog slots as the image sets of the scenes that open dialogs place them.
   void PlaceDialogSlots() {
@@ -32,15 +32,11 @@ class Dialog : public GameFolder {
   }
 };
 
-static bool EndsWith(const std::string &text, const std::string &end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 struct OpenCase {
   int type, withButtons;
-  int srcY, width;    // of the strip
-  const char *sound;  // "" for none
-  int type2;          // dialogType afterwards
+  int srcY, width;   // of the strip
+  const char *sound; // "" for none
+  int type2;         // dialogType afterwards
   int state;
 };
 
@@ -48,8 +44,8 @@ TEST_F(Dialog, EachTypeShowsItsRowAndSound) {
   const OpenCase cases[] = {
       {11, 0, 171, 206, "", 11, 2},    {12, 0, 209, 206, "", 12, 2},
       {20, 0, 190, 206, "s26", 20, 2}, {60, 1, 57, 155, "s14", 60, 1},
-      {61, 1, 38, 206, "", 61, 1},     {5, 1, -1, 206, "", 61, 1},  // unknown: row and type unchanged
-      {11, 7, 171, 206, "", 11, 2},                                 // any withButtons but 1 makes a notice
+      {61, 1, 38, 206, "", 61, 1},     {5, 1, -1, 206, "", 61, 1}, // unknown: row and type unchanged
+      {11, 7, 171, 206, "", 11, 2},                                // any withButtons but 1 makes a notice
   };
   PlaceDialogSlots();
   for (const OpenCase &c : cases) {
@@ -101,9 +97,9 @@ TEST_F(Dialog, ButtonIsArmedOnlyWhileTheMouseIsStrictlyOverIt) {
   struct Hover {
     int x, y, accept, decline;
   } cases[] = {
-      {220, 259, 1, 150},   {420, 259, 150, 1},   {300, 259, 150, 150},  // between the buttons
-      {220, 250, 150, 150}, {220, 268, 150, 150},                        // top and bottom edges of the band
-      {197, 259, 150, 150}, {246, 259, 150, 150}, {245, 251, 1, 150},    // left and right edges
+      {220, 259, 1, 150},   {420, 259, 150, 1},   {300, 259, 150, 150}, // between the buttons
+      {220, 250, 150, 150}, {220, 268, 150, 150},                       // top and bottom edges of the band
+      {197, 259, 150, 150}, {246, 259, 150, 150}, {245, 251, 1, 150},   // left and right edges
       {220, 200, 150, 150},
   };
   PlaceDialogSlots();
@@ -144,9 +140,9 @@ TEST_F(Dialog, DeclineReturnsEachSceneToItsPage) {
   struct Decline {
     int scene, lines, mark, step;
   } cases[] = {
-      {66, 3, 0, 7},   // first car lesson: its three lines come back
-      {72, 2, 1, 15},  // second car lesson: back to its step 15 with the pointer mark
-      {2, 0, 0, 7},    // anywhere else: only the sound
+      {66, 3, 0, 7},  // first car lesson: its three lines come back
+      {72, 2, 1, 15}, // second car lesson: back to its step 15 with the pointer mark
+      {2, 0, 0, 7},   // anywhere else: only the sound
   };
   PlaceDialogSlots();
   for (const Decline &c : cases) {
@@ -200,7 +196,7 @@ TEST_F(Dialog, SaveNoticeLeadsToTheFinaleOnceThenToTheTitle) {
     ClickAt(10, 10);
     EXPECT_EQ(dialogState, 0);
     EXPECT_EQ(currentScene, cleared ? 2 : 78);
-    EXPECT_EQ(backgroundTable[0].mode, 1);  // the new scene's image set is loaded
+    EXPECT_EQ(backgroundTable[0].mode, 1); // the new scene's image set is loaded
     EXPECT_EQ(quitRequested, 0);
   }
 }

@@ -9,24 +9,20 @@
 #include <vector>
 
 #include "app/shell.h"
-#include "game_folder.h"
 #include "platform/kit_headless.h"
 #include "render/renderer.h"
+#include "scene_harness.h"
 #include "scenes/scenes.h"
 #include "scenes/system_file.h"
 #include "tutorial/tutorial.h"
 
 using Bytes = std::vector<unsigned char>;
 
-static bool EndsWith(const std::string &text, const std::string &end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 TEST(OpeningNarration, TwentyDisplaysOfNineteenLinesFitTheWindow) {
   std::set<std::string> distinct;
   for (int i = 0; i < kOpeningNarrationDisplays; i++) {
     SCOPED_TRACE(i + 1);
-    size_t bytes = std::strlen(openingNarrationTable[i]);  // Shift-JIS bytes in the program
+    size_t bytes = std::strlen(openingNarrationTable[i]); // Shift-JIS bytes in the program
     EXPECT_GT(bytes, 0u);
     EXPECT_LE(bytes, 58u);
     distinct.insert(openingNarrationTable[i]);
@@ -35,7 +31,7 @@ TEST(OpeningNarration, TwentyDisplaysOfNineteenLinesFitTheWindow) {
   EXPECT_STREQ(openingNarrationTable[9], openingNarrationTable[7]);
 }
 
-class Opening : public GameFolder {};
+class Opening : public SceneTest {};
 
 TEST_F(Opening, BootFrameWithoutSaveFolderCreatesItEmptyAndShowsTheFirstPicture) {
   ASSERT_TRUE(Frames(1));
@@ -47,7 +43,7 @@ TEST_F(Opening, BootFrameWithoutSaveFolderCreatesItEmptyAndShowsTheFirstPicture)
   EXPECT_GE(musicSound, 0);
   EXPECT_EQ(HeadlessWindowed(), 1);
   EXPECT_EQ(backgroundTable[0].mode, 1);
-  EXPECT_TRUE(Traced("music").empty());  // loaded, not played
+  EXPECT_TRUE(Traced("music").empty()); // loaded, not played
 }
 
 TEST_F(Opening, StoredFullScreenIsAppliedInTheBootFrame) {
@@ -87,7 +83,7 @@ TEST_F(Opening, FirstOpeningRunsToTheTitleThenStoresTheSettings) {
     framesInStep[step]++;
     if (currentScene != 1) break;
     if (lineWaiting) {
-      EXPECT_EQ(sceneStep, step + 2);  // the click's step and the next line's step run in one frame
+      EXPECT_EQ(sceneStep, step + 2); // the click's step and the next line's step run in one frame
     } else {
       EXPECT_TRUE(sceneStep == step || sceneStep == step + 1) << "from step " << step;
     }
@@ -99,7 +95,7 @@ TEST_F(Opening, FirstOpeningRunsToTheTitleThenStoresTheSettings) {
   EXPECT_EQ(currentScene, 2);
   EXPECT_EQ(messageLineCount, 0);
   EXPECT_EQ(musicPlaying, 0);
-  EXPECT_EQ(ReadFileBytes("save/save0"), (Bytes{0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(ReadBytes("save/save0"), (Bytes{0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(Traced("write").size(), 1u);
 
   ASSERT_EQ(shown.size(), 20u);
@@ -110,7 +106,7 @@ TEST_F(Opening, FirstOpeningRunsToTheTitleThenStoresTheSettings) {
   EXPECT_EQ(framesInStep[23], 256);
   EXPECT_EQ(framesInStep[63], 256);
   EXPECT_EQ(framesInStep[65], 128);
-  EXPECT_EQ(framesInStep[41], 151);  // the music sinks over 150 frames, then stops
+  EXPECT_EQ(framesInStep[41], 151); // the music sinks over 150 frames, then stops
 
   std::vector<std::string> movies = Traced("movie");
   ASSERT_EQ(movies.size(), 2u);
@@ -138,8 +134,8 @@ TEST_F(Opening, MusicRisesWithTheFirstFadeAndSinksAfterTheSecondMovie) {
 
 struct SkipCase {
   const char *name;
-  int step;      // the right click comes when the opening has reached this step
-  bool skipped;  // whether it leads to the title
+  int step;     // the right click comes when the opening has reached this step
+  bool skipped; // whether it leads to the title
 };
 
 TEST_F(Opening, RightClickSkipsToTheTitleOnlyWhenTheGameRanBefore) {
@@ -159,7 +155,7 @@ TEST_F(Opening, RightClickSkipsToTheTitleOnlyWhenTheGameRanBefore) {
     while (sceneStep < c.step && HeadlessFrames() < 20000) LeftClick(320, 240);
     ASSERT_EQ(sceneStep, c.step);
     int musicStopsBefore = static_cast<int>(Traced("stop").size());
-    tutorialProgress = 4;  // any write from now on would store it
+    tutorialProgress = 4; // any write from now on would store it
     RightClick(320, 240);
     if (!c.skipped) {
       EXPECT_EQ(currentScene, 1);
@@ -171,7 +167,7 @@ TEST_F(Opening, RightClickSkipsToTheTitleOnlyWhenTheGameRanBefore) {
     EXPECT_EQ(static_cast<int>(Traced("stop").size()), musicStopsBefore + 1);
     ASSERT_FALSE(Traced("sound").empty());
     EXPECT_TRUE(EndsWith(Traced("sound").back(), "s02"));
-    EXPECT_EQ(ReadFileBytes("save/save0"), (Bytes{0, 0, 0, 0, 0, 0, 3}));
+    EXPECT_EQ(ReadBytes("save/save0"), (Bytes{0, 0, 0, 0, 0, 0, 3}));
     // The title is up, with its menu shown and the cursor hidden.
     EXPECT_EQ(sceneTable[0].mode, 1);
     EXPECT_EQ(sceneTable[1].mode, 0);

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "app/shell.h"
-#include "game_folder.h"
+#include "scene_harness.h"
 #include "scenes/system_file.h"
 #include "tutorial/tutorial.h"
 
 using Bytes = std::vector<unsigned char>;
 
-class SystemFile : public GameFolder {};
+class SystemFile : public SceneTest {};
 
 struct ReadCase {
   const char *name;
@@ -50,7 +50,7 @@ TEST_F(SystemFile, ReadGivesSettingsInRangeWhateverTheFileHolds) {
     EXPECT_EQ(systemSpare, c.spare);
     EXPECT_EQ(systemFileFound, c.present ? 1 : 0);
     // Reading never writes: a file stays as it was, and a missing one is not created.
-    EXPECT_EQ(ReadFileBytes("save/save0"), c.bytes);
+    EXPECT_EQ(ReadBytes("save/save0"), c.bytes);
     EXPECT_EQ(Exists("save/save0"), c.present);
   }
 }
@@ -71,13 +71,13 @@ TEST_F(SystemFile, WriteStoresEachSettingAsRawDigitBytes) {
   tutorialProgress = 12;
   systemSpare = 4;
   WriteSystemFile();
-  EXPECT_EQ(ReadFileBytes("save/save0"), (Bytes{1, 3, 0, 1, 1, 2, 4}));
+  EXPECT_EQ(ReadBytes("save/save0"), (Bytes{1, 3, 0, 1, 1, 2, 4}));
   frameDelayMs = 25;
   tutorialProgress = 7;
   fullScreen = 0;
   tutorialCleared = 0;
   WriteSystemFile();
-  EXPECT_EQ(ReadFileBytes("save/save0"), (Bytes{0, 2, 5, 0, 0, 7, 4}));
+  EXPECT_EQ(ReadBytes("save/save0"), (Bytes{0, 2, 5, 0, 0, 7, 4}));
 }
 
 TEST_F(SystemFile, SpareByteIsWrittenBackAsRead) {
@@ -87,7 +87,7 @@ TEST_F(SystemFile, SpareByteIsWrittenBackAsRead) {
     ReadSystemFile();
     WriteSystemFile();
     // A longer file is replaced by exactly seven bytes.
-    EXPECT_EQ(ReadFileBytes("save/save0"), (Bytes{0, 1, 2, 1, 0, 5, spare}));
+    EXPECT_EQ(ReadBytes("save/save0"), (Bytes{0, 1, 2, 1, 0, 5, spare}));
   }
 }
 
@@ -103,5 +103,5 @@ TEST_F(SystemFile, FailedWriteSaysOneLineOnStandardErrorAndGoesOn) {
   EXPECT_FALSE(said.empty());
   EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
   EXPECT_EQ(frameDelayMs, 12);
-  EXPECT_EQ(ReadFileBytes("save"), Bytes{});
+  EXPECT_EQ(ReadBytes("save"), Bytes{});
 }

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "app/shell.h"
-#include "game_folder.h"
 #include "platform/kit_headless.h"
 #include "render/renderer.h"
+#include "scene_harness.h"
 #include "scenes/system_file.h"
 #include "tutorial/tutorial.h"
 
-class Movie : public GameFolder {};
+class Movie : public SceneTest {};
 
 TEST_F(Movie, TitleMovieRowPlaysOnlyOnceTheTutorialIsCleared) {
   for (int cleared = 0; cleared <= 1; cleared++) {
@@ -19,7 +19,7 @@ TEST_F(Movie, TitleMovieRowPlaysOnlyOnceTheTutorialIsCleared) {
     tutorialCleared = cleared;
     currentScene = 2;
     LoadScene(2);
-    EXPECT_EQ(sceneTable[0].srcX, cleared ? 100 : 0);  // the menu variant with the movie row
+    EXPECT_EQ(sceneTable[0].srcX, cleared ? 100 : 0); // the menu variant with the movie row
     HeadlessSetMouse(320, 420);
     ASSERT_TRUE(Frames(1));
     ASSERT_EQ(sceneStep, 9);
@@ -40,5 +40,5 @@ TEST_F(Movie, FinalePlaysTheMovieUnlocksItAndReturnsToTheTitle) {
   EXPECT_EQ(tutorialCleared, 1);
   EXPECT_EQ(currentScene, 2);
   EXPECT_EQ(sceneTable[0].srcX, 100);
-  EXPECT_EQ(ReadFileBytes("save/save0"), (std::vector<unsigned char>{0, 1, 5, 1, 0, 9, 2}));
+  EXPECT_EQ(ReadBytes("save/save0"), (std::vector<unsigned char>{0, 1, 5, 1, 0, 9, 2}));
 }
