@@ -50,16 +50,16 @@ void DrawPerson(Canvas &c, int feetX, int feetY, int height, const Pose &pose, u
   double k1 = pose.walkPhase >= 0 ? 0.55 * std::max(0.0, std::cos(ph + 0.6)) : 0;
   double k2 = pose.walkPhase >= 0 ? 0.55 * std::max(0.0, std::cos(ph + M_PI + 0.6)) : 0;
   double cr = pose.crouch;
-  t1 += 1.05 * cr, t2 += 0.85 * cr;
-  k1 += 2.0 * cr, k2 += 1.8 * cr;
+  t1 += 1.3 * cr, t2 += 1.0 * cr;
+  k1 += 2.2 * cr, k2 += 2.0 * cr;
   double drop1 = thigh * std::cos(t1) + shin * std::cos(t1 - k1);
   double drop2 = thigh * std::cos(t2) + shin * std::cos(t2 - k2);
   double hipY = feetY - std::max(drop1, drop2) - legW / 2.0;
   double hipX =
       feetX -
       (thigh * std::sin(t1) + shin * std::sin(t1 - k1) + thigh * std::sin(t2) + shin * std::sin(t2 - k2)) / 2;
-  if (pose.walkPhase >= 0) hipY -= 0.012 * H * std::abs(std::cos(ph));  // a small bob
-  double lean = 0.05 + 0.95 * cr;
+  if (pose.walkPhase >= 0) hipY -= 0.012 * H * std::abs(std::cos(ph)); // a small bob
+  double lean = 0.05 + 0.75 * cr;
   double shX = hipX + torso * std::sin(lean), shY = hipY - torso * std::cos(lean);
   // Far limbs first, slightly darker, so the figure reads with depth though it is one colour.
   Limb(c, hipX, hipY, t2, thigh, t2 - k2, shin, legW, far, mirror, feetX);
@@ -94,7 +94,7 @@ void DrawPerson(Canvas &c, int feetX, int feetY, int height, const Pose &pose, u
   double a1 = nearArm, a2 = nearArm + 0.3;
   if (pose.reach == 1) a1 = 1.35, a2 = 1.55;
   if (pose.reach == 2) a1 = 2.55, a2 = 2.75;
-  if (pose.reach == 3) a1 = 0.25 + 0.9 * cr, a2 = 0.15 + 0.7 * cr;
+  if (pose.reach == 3) a1 = 0.3 + 0.5 * cr, a2 = 0.2 + 0.3 * cr;
   double hxEnd, hyEnd;
   Limb(c, shX, shY + armW / 2.0, a1, upper, a2, fore, armW, near, mirror, feetX, &hxEnd, &hyEnd);
   FillCircle(c, mx(hxEnd), static_cast<int>(hyEnd), armW / 2 + 1, near);
