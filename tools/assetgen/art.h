@@ -35,8 +35,11 @@ struct Pose {
   double walkPhase = -1;
   double crouch = 0;
   int reach = 0;
-  int bag = 0;   // 1: a shoulder bag, 2: a briefcase in the hand
-  int strap = 0; // 1: one hand up on a strap
+  int bag = 0;      // 1: a shoulder bag, 2: a briefcase in the hand
+  int strap = 0;    // 1: one hand up on a strap
+  int coat = 0;     // 1: a long coat down to the knees
+  int hair = 0;     // 0 short, 1 long, 2 a cap
+  int backpack = 0; // 1: a backpack
 };
 void DrawPerson(Canvas &c, int feetX, int feetY, int height, const Pose &pose, uint32_t colour, bool mirror);
 

@@ -82,8 +82,11 @@ void PaintPassengers(Canvas &c) {
     for (int pose = 0; pose < 2; ++pose) {
       Pose p;
       p.strap = pose;
-      p.bag = kind % 3;
-      DrawPerson(c, 80 * kind + 40, 170 * pose + 166, 150 + (kind % 3) * 5, p, colours[kind], kind % 2 == 1);
+      p.bag = kind == 1 || kind == 4 ? 1 : (kind == 2 ? 2 : 0);
+      p.coat = kind == 0 || kind == 3;
+      p.hair = kind == 0 || kind == 4 ? 1 : (kind == 5 ? 2 : 0);
+      p.backpack = kind == 5;
+      DrawPerson(c, 80 * kind + 40, 170 * pose + 166, 138 + (kind % 3) * 4, p, colours[kind], kind % 2 == 1);
     }
 }
 
