@@ -196,10 +196,11 @@ std::vector<float> MakeSound(const std::string &path) {
     for (int k = 0; k < 8; ++k)
       AddTone(s, r, 0.16 * k, 0.15, NoteHz(notes[k]), NoteHz(notes[k]), 0.18, 0, 0.004, 0.05);
   } else if (id == "s42") { // a train running: wheels over rail joints
-    AddNoise(s, r, 0, 2.8, 0.12, 0.03, 0.4, 0.6, 42);
+    AddNoise(s, r, 0, 2.8, 0.35, 0.03, 0.4, 0.6, 42);
+    AddTone(s, r, 0, 2.8, 55, 60, 0.12, 2, 0.4, 0.6); // motor hum
     for (int k = 0; k < 8; ++k) {
-      AddNoise(s, r, 0.2 + 0.34 * k, 0.05, 0.3, 0.3, 0.001, 0.04, 50 + k);
-      AddNoise(s, r, 0.28 + 0.34 * k, 0.05, 0.25, 0.3, 0.001, 0.04, 60 + k);
+      AddNoise(s, r, 0.2 + 0.34 * k, 0.05, 0.5, 0.3, 0.001, 0.04, 50 + k);
+      AddNoise(s, r, 0.28 + 0.34 * k, 0.05, 0.45, 0.3, 0.001, 0.04, 60 + k);
     }
   } else if (id == "s43") { // arriving: brakes and a hiss of air
     AddTone(s, r, 0, 0.6, 1700, 1400, 0.08, 0, 0.1, 0.3);
