@@ -112,8 +112,11 @@ TEST(SaveScreen, PickThenBackTwiceLeavesForTheFinaleWithoutSaving) {
   EXPECT_EQ(sceneTable[4].mode, 150);
   EXPECT_EQ(currentScene, kSceneSaveSlots);
 
+  // The finale plays its movie, unlocks and returns to the title within the frame that entered it.
   ClickSlot(sceneTable[1], 2);
-  EXPECT_EQ(currentScene, kSceneFinale);
+  EXPECT_GT(HeadlessMovieFrames(), 0);
+  EXPECT_EQ(tutorialCleared, 1);
+  EXPECT_EQ(currentScene, kSceneTitle);
   for (int n = 1; n <= 3; n++) EXPECT_FALSE(fs::exists(folder.SavePath(n)));
 }
 
@@ -156,7 +159,9 @@ TEST(SaveScreen, SavingIntoSlotThreeWritesItAndShowsItBehindTheNotice) {
   tutorialCleared = 0;
   Click(320, 240, 1);
   EXPECT_EQ(dialogState, 0);
-  EXPECT_EQ(currentScene, kSceneFinale);
+  EXPECT_GT(HeadlessMovieFrames(), 0);
+  EXPECT_EQ(tutorialCleared, 1);
+  EXPECT_EQ(currentScene, kSceneTitle);
 }
 
 // A save that cannot be written opens the "could not be saved" notice, keeps the old file, and closing the
