@@ -13,6 +13,8 @@ void HeadlessSetButtons(int bits);         // bit 0 left, bit 1 right
 void HeadlessSetKey(int key, int down);    // kitKeyEscape
 void HeadlessCloseWindow();                // PumpMessages reports the close on its next call
 void HeadlessSetSeed(uint32_t seed);       // RandomUpTo's generator
+// The next `count` calls of RandomUpTo(n) return these values in order, each cut to n; then the generator resumes.
+void HeadlessScriptRandom(const int *values, int count);
 void HeadlessSetTrace(FILE *file);         // nullptr: no trace
 void HeadlessTrace(const char *event, const std::string &args); // one trace line at the current frame
 long long HeadlessFrames();                // frames presented so far
