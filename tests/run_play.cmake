@@ -1,14 +1,10 @@
-# Runs one autoplay script in a fresh game folder: the generated GDF/ and SE/ are linked in, save/ starts absent
-# unless the script's folder tests/fixtures/<name>/save exists, in which case it is copied in first.
+# Runs one autoplay script in a fresh game folder: the generated GDF/ and SE/ are linked in and save/ starts
+# absent (a script that needs files there writes them with its own `write` commands).
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 file(CREATE_LINK ${GAME_DIR}/GDF ${WORK_DIR}/GDF SYMBOLIC)
 file(CREATE_LINK ${GAME_DIR}/SE ${WORK_DIR}/SE SYMBOLIC)
 get_filename_component(name ${SCRIPT} NAME_WE)
-get_filename_component(scripts ${SCRIPT} DIRECTORY)
-if(EXISTS ${scripts}/../fixtures/${name}/save)
-  file(COPY ${scripts}/../fixtures/${name}/save DESTINATION ${WORK_DIR})
-endif()
 execute_process(COMMAND ${AUTOPLAY} --data ${WORK_DIR} --trace ${WORK_DIR}/trace.txt --shots ${WORK_DIR} ${SCRIPT}
                 RESULT_VARIABLE result)
 if(NOT result EQUAL 0)

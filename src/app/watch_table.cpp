@@ -12,11 +12,26 @@
 #include "scenes/system_file.h"
 #include "tutorial/tutorial.h"
 
-#define WATCH_INT(name) {#name, &name, 1, 1, nullptr}
-#define WATCH_ARRAY(name) {#name, &name[0], static_cast<int>(sizeof(name) / sizeof(name[0])), 1, nullptr}
-#define WATCH_RECORDS(name, type, fields)                                                                      \
-  {#name, reinterpret_cast<int *>(&name[0]), static_cast<int>(sizeof(name) / sizeof(name[0])),                 \
-   static_cast<int>(sizeof(type) / sizeof(int)), fields}
+// The macros only name the global; the templates below work out where it is and how large it is.
+#define WATCH_INT(name) \
+  WatchEntry { #name, &name, 1, 1, nullptr }
+#define WATCH_ARRAY(name) \
+  WatchEntry { #name, FirstInt(name), CountOf(name), 1, nullptr }
+#define WATCH_RECORDS(name, fields) \
+  WatchEntry { #name, FirstInt(name), CountOf(name), IntsPer(name), fields }
+
+template <typename T, int N>
+constexpr int CountOf(T (&)[N]) {
+  return N;
+}
+template <typename T, int N>
+int *FirstInt(T (&array)[N]) {
+  return reinterpret_cast<int *>(&array[0]);
+}
+template <typename T, int N>
+constexpr int IntsPer(T (&)[N]) {
+  return static_cast<int>(sizeof(T) / sizeof(int));
+}
 
 static const char *const spriteFields = "handle x y height width mode srcX srcY";
 
@@ -34,13 +49,13 @@ const WatchEntry watchTable[] = {
     WATCH_INT(colourYellow),
 
     // Renderer.
-    WATCH_RECORDS(backgroundTable, SpriteSlot, spriteFields),
-    WATCH_RECORDS(shadowTable, SpriteSlot, spriteFields),
-    WATCH_RECORDS(actorTable, SpriteSlot, spriteFields),
-    WATCH_RECORDS(sceneTable, SpriteSlot, spriteFields),
-    WATCH_RECORDS(digitTable, SpriteSlot, spriteFields),
-    WATCH_RECORDS(overlayTable, SpriteSlot, spriteFields),
-    WATCH_RECORDS(tutorialTable, SpriteSlot, spriteFields),
+    WATCH_RECORDS(backgroundTable, spriteFields),
+    WATCH_RECORDS(shadowTable, spriteFields),
+    WATCH_RECORDS(actorTable, spriteFields),
+    WATCH_RECORDS(sceneTable, spriteFields),
+    WATCH_RECORDS(digitTable, spriteFields),
+    WATCH_RECORDS(overlayTable, spriteFields),
+    WATCH_RECORDS(tutorialTable, spriteFields),
     WATCH_INT(messageLineCount),
 
     // Dialogs, system file and boot.
@@ -68,8 +83,8 @@ const WatchEntry watchTable[] = {
     WATCH_INT(pickupStep),
     WATCH_INT(pickupIndex),
     WATCH_INT(rideKind),
-    WATCH_RECORDS(targetSlots, TargetSlot, "present kind pose level offsetX y"),
-    WATCH_RECORDS(pickupSlots, PickupSlot, "present side offsetX"),
+    WATCH_RECORDS(targetSlots, "present kind pose level offsetX y"),
+    WATCH_RECORDS(pickupSlots, "present side offsetX"),
     WATCH_INT(opponentLevel),
     WATCH_INT(opponentMaxHp),
     WATCH_INT(opponentHp),

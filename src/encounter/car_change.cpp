@@ -38,7 +38,7 @@ void ChangeCar() {
   SpriteSlot &veil = overlayTable[0];
   switch (carChangeState) {
     case 1:
-      veil.y = 80;  // over the car area only: the status bar and the bottom panel stay lit
+      veil.y = 80; // over the car area only: the status bar and the bottom panel stay lit
       veil.height = 300;
       veil.mode = 256;
       walkDirection = 0;

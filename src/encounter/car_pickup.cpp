@@ -50,7 +50,7 @@ static void PickUpFrame(SpriteSlot &figure, int f) {
     figure.srcX = left ? 2325 : 0;
     figure.srcY = left ? 192 : 0;
   } else if (f == 40) {
-    OpenDialog(20, 0);  // the item was worthless
+    OpenDialog(20, 0); // the item was worthless
     pickupStep = 0;
   }
 }

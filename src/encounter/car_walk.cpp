@@ -62,7 +62,7 @@ static void WalkRight(SpriteSlot &figure) {
     if (NextWalkPicture()) figure.srcX = figure.srcX >= kLastCell ? kCellWidth : figure.srcX + kCellWidth;
   }
   if (scrollState == 2 && figure.x == kFigureCentreX) {
-    scrollState = 0;  // back in the middle: the panels take over
+    scrollState = 0; // back in the middle: the panels take over
   } else if (scrollState != 0) {
     if (figure.x >= kFigureRightEnd) {
       ShowArrow(601, 0, carIndex < lastCar);

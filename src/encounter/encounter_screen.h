@@ -9,19 +9,19 @@ const int kStartButton = 16;
 const int kCancelButton = 17;
 const int kComboLabelSlot = 18;
 const int kPowerButton = 19;
-const int kPlayerActionIcons = 20;    // 20..23, one per PlayerAction
-const int kOpponentActionIcons = 27;  // 27..32, one per OpponentAction
-const int kPlayerStarBars = 33;       // 33..36
-const int kOpponentStarBars = 37;     // 37..42
+const int kPlayerActionIcons = 20;   // 20..23, one per PlayerAction
+const int kOpponentActionIcons = 27; // 27..32, one per OpponentAction
+const int kPlayerStarBars = 33;      // 33..36
+const int kOpponentStarBars = 37;    // 37..42
 const int kEndButton = 44;
 const int kPromptStrip = 45;
 const int kStartBanner = 48;
-const int kPickSlots = 49;       // 49..54, the player's picks by position
-const int kOpponentPanels = 55;  // 55..61, the opponent's picks by position
-const int kResultMarks = 62;     // 62..67
+const int kPickSlots = 49;      // 49..54, the player's picks by position
+const int kOpponentPanels = 55; // 55..61, the opponent's picks by position
+const int kResultMarks = 62;    // 62..67
 const int kMovieModeButton = 68;
-const int kComboTensDigit = 6;  // digitTable
-const int kComboOnesDigit = 7;  // digitTable
+const int kComboTensDigit = 6; // digitTable
+const int kComboOnesDigit = 7; // digitTable
 
 // The screen part of the encounter lesson's load: sceneStep 0, preset 1, every picture and slot of the screen
 // under the black veil, power mode on when the power gauge shows full. Returns -1 (quitRequested set) when a

@@ -7,15 +7,15 @@
 #include "render/renderer.h"
 #include "tutorial/tutorial.h"
 
-const int kStarWidth = 18;  // one star of a star bar
-const int kStarRow = 17;    // star bar sheets hold one row per number of stars used
+const int kStarWidth = 18; // one star of a star bar
+const int kStarRow = 17;   // star bar sheets hold one row per number of stars used
 
 void BeginTurn() {
   PlaySoundFileOnce(".\\SE\\s08", 1);
   for (int k = 0; k < actionsPerTurn && k < kMaxPicks; k++) {
     SpriteSlot &panel = sceneTable[kOpponentPanels + k];
     panel.mode = 1;
-    panel.srcX = 0;  // face down
+    panel.srcX = 0; // face down
     panel.srcY = 0;
     // The opponent's picks use up her stars at once, so the player sees which actions she took.
     sceneTable[kOpponentStarBars + opponentPicks[k]].srcY += kStarRow;
@@ -59,7 +59,7 @@ int RevealAndJudge() {
   WaitMs(600);
   int t = pickIndex;
   int cell = 40 * (opponentPicks[t] + 1);
-  if (cell == 160) cell = 320;  // the opponent's voice has its own cell; 160 is the player's voice
+  if (cell == 160) cell = 320; // the opponent's voice has its own cell; 160 is the player's voice
   sceneTable[kOpponentPanels + t].srcX = cell;
   int result = ResolvePair();
   SpriteSlot &mark = sceneTable[kResultMarks + t];
@@ -73,7 +73,7 @@ void FinishPair() {
   const SpriteSlot &centre = sceneTable[kCentrePanel];
   SpriteSlot &prompt = sceneTable[kPromptStrip];
   prompt.mode = 1;
-  prompt.srcY = kStarRow;  // the continue prompt
+  prompt.srcY = kStarRow; // the continue prompt
   prompt.x = 247;
   prompt.y = centre.y + centre.height + 20;
   stepFrames = 0;

@@ -33,7 +33,7 @@ static void LowerHp(int amount) { hp = std::max(0, hp - amount); }
 
 void DamageOpponent() {
   int area = playerPicks[pickIndex];
-  int combo = comboCount;  // the success being judged is not counted yet
+  int combo = comboCount; // the success being judged is not counted yet
   int base, spread;
   if (powerMode == kPowerModeOn) {
     base = attack + combo + 8 + 6 * crowdLevel / 5 - opponentDefence / 3;
@@ -102,7 +102,7 @@ int ResolvePair() {
     if (IsGuard(o) && p == Voice) {
       RaiseAttention(0);
     } else if (IsGuard(o)) {
-      HurtPlayer();  // the same area was guarded
+      HurtPlayer(); // the same area was guarded
     } else if (o == OpponentVoice) {
       RaiseAttention(1);
     } else if (o == Flee) {

@@ -1,10 +1,10 @@
 // The player's record: plain globals treated as one record, most of them stored in the slot save files.
 #pragma once
 
-extern int dayNumber;           // 1..999
-extern int level;               // 1..99
-extern int money;               // 0..99999
-extern int gameCleared;         // 0/1
+extern int dayNumber;   // 1..999
+extern int level;       // 1..99
+extern int money;       // 0..99999
+extern int gameCleared; // 0/1
 extern int goalNumber, goalKind, goalCount, goalPeriod, goalState;
 extern int experience;          // 0..99999
 extern int maxHp;               // 50..200
@@ -32,6 +32,6 @@ extern int hp;                  // 0..maxHp
 extern int hpShown;             // what the HP gauge shows; follows hp one unit a frame
 extern int powerGauge;          // 0..100
 extern int powerGaugeShown;
-extern int freeStars;           // earned stars not placed on an action
-extern int levelUpRewards[5];   // filled by the last level-up pass: HP, star, attack, defence, allowance
-extern int returnScene;         // 99 once the tutorial-end state is applied, else 0
+extern int freeStars;         // earned stars not placed on an action
+extern int levelUpRewards[5]; // filled by the last level-up pass: HP, star, attack, defence, allowance
+extern int returnScene;       // 99 once the tutorial-end state is applied, else 0

@@ -17,7 +17,7 @@ int SetWindowTitle(const char *caption); // before StartKit
 int SetWindowedMode(int windowed);       // 1 windowed, 0 full screen; before StartKit and at run time
 int StartKit();                          // 0, or -1 when no window can be made
 int EndKit();
-int PumpMessages();                      // non-zero once the window has been closed
+int PumpMessages(); // non-zero once the window has been closed
 int MakeColour(int r, int g, int b);
 int SetDrawTargetBack();
 int SetKeyColour(int r, int g, int b);
@@ -32,9 +32,9 @@ int IsKeyDown(int key);          // the game asks only for kitKeyEscape
 const int kitKeyEscape = 1;
 
 // Time and random numbers.
-int WaitMs(int ms);   // blocks for the full time, keeping the window responsive
-int WaitAnyInput();   // waits for all input to be released, then for a press; returns early on window close
-void SleepMs(int ms); // the operating system's sleep, before a frame
+int WaitMs(int ms);    // blocks for the full time, keeping the window responsive
+int WaitAnyInput();    // waits for all input to be released, then for a press; returns early on window close
+void SleepMs(int ms);  // the operating system's sleep, before a frame
 int RandomUpTo(int n); // uniform 0..n inclusive
 struct KitDateTime {
   int year, month, day, hour, minute, second;
@@ -42,12 +42,11 @@ struct KitDateTime {
 int GetLocalDateTime(KitDateTime *out);
 
 // Images.
-int LoadImageFile(const char *path, int flag);          // a BMP file; handle or -1
+int LoadImageFile(const char *path, int flag);            // a BMP file; handle or -1
 int LoadImageBytes(const unsigned char *bytes, int size); // a BMP held in memory; handle or -1
 int DeleteImage(int handle, int flag);
 int DeleteAllImages(int flag);
-int DrawImageRect(int x, int y, int srcX, int srcY, int width, int height, int handle, int transparent,
-                  int mirror);
+int DrawImageRect(int x, int y, int srcX, int srcY, int width, int height, int handle, int transparent, int mirror);
 int SetBlend(int mode, int parameter); // mode 0 none, 1 alpha with parameter 0..255 (clamped)
 int DrawText(int x, int y, const char *text, int colour, int outlineColour);
 

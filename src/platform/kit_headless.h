@@ -9,18 +9,18 @@
 #include <string>
 
 void HeadlessSetMouse(int x, int y);
-void HeadlessSetButtons(int bits);         // bit 0 left, bit 1 right
-void HeadlessSetKey(int key, int down);    // kitKeyEscape
-void HeadlessCloseWindow();                // PumpMessages reports the close on its next call
-void HeadlessSetSeed(uint32_t seed);       // RandomUpTo's generator
+void HeadlessSetButtons(int bits);                              // bit 0 left, bit 1 right
+void HeadlessSetKey(int key, int down);                         // kitKeyEscape
+void HeadlessCloseWindow();                                     // PumpMessages reports the close on its next call
+void HeadlessSetSeed(uint32_t seed);                            // RandomUpTo's generator
 // The next `count` calls of RandomUpTo(n) return these values in order, each cut to n; then the generator resumes.
 void HeadlessScriptRandom(const int *values, int count);
-void HeadlessSetTrace(FILE *file);         // nullptr: no trace
+void HeadlessSetTrace(FILE *file);                              // nullptr: no trace
 void HeadlessTrace(const char *event, const std::string &args); // one trace line at the current frame
-long long HeadlessFrames();                // frames presented so far
-long long HeadlessClockMs();               // the virtual clock, in milliseconds
-int HeadlessSoundsStarted();               // one-shot sounds started so far
-int HeadlessWindowed();                    // the mode last set with SetWindowedMode
+long long HeadlessFrames();                                     // frames presented so far
+long long HeadlessClockMs();                                    // the virtual clock, in milliseconds
+int HeadlessSoundsStarted();                                    // one-shot sounds started so far
+int HeadlessWindowed();                                         // the mode last set with SetWindowedMode
 int HeadlessCursorVisible();
 int HeadlessWriteScreenshot(const char *pngPath); // the last presented frame; 0 or -1
 // The last presented frame as 640 x 480 RGBA bytes (row-major, 4 bytes a pixel), for pixel checks in tests.

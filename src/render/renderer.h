@@ -5,9 +5,9 @@
 // One drawable record. The field order is fixed (height before width) because the autoplay runner and the tests
 // address fields by position.
 struct SpriteSlot {
-  int handle;     // image to draw
-  int x, y;       // top-left corner on the screen
-  int height;     // drawn rectangle
+  int handle; // image to draw
+  int x, y;   // top-left corner on the screen
+  int height; // drawn rectangle
   int width;
   int mode;       // 0 hidden, 1 opaque, n > 1 drawn at alpha 255 - n (255 and above, or negative: nothing)
   int srcX, srcY; // top-left corner of the drawn rectangle inside the image

@@ -5,7 +5,7 @@
 #include "app/scene_ids.h"
 #include "app/shell.h"
 #include "encounter/car.h"
-#include "encounter/game_folder.h"
+#include "encounter/screen_fixture.h"
 #include "game/player.h"
 #include "render/renderer.h"
 #include "scenes/dialog.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-class CarScreenTest : public GameFolderTest {
+class CarScreenTest : public ScreenTest {
  protected:
   void Load(int scene) {
     currentScene = scene;
@@ -23,7 +23,6 @@ class CarScreenTest : public GameFolderTest {
     pickupStep = 0;
     dialogState = 0;
     mouseX = mouseY = 0;
-    LoadScene(kNoImageSet);  // frees the images and resets the slots, as every scene change does first
     ASSERT_EQ(LoadCarScreen(), 0);
   }
 
@@ -66,8 +65,8 @@ TEST_F(CarScreenTest, LoadPlacesTheViewOfEachLesson) {
     EXPECT_EQ(sceneTable[kCarCrowding].srcY, c.crowding);
     EXPECT_EQ(sceneTable[kCarNumber].srcX, c.carNumberX);
     EXPECT_EQ(sceneTable[kCarNumber].srcY, c.carNumberY);
-    EXPECT_EQ(sceneTable[1].srcY, 2 * 19);  // ride label row 3
-    EXPECT_EQ(overlayTable[0].mode, 1);     // the screen opens under the black veil
+    EXPECT_EQ(sceneTable[1].srcY, 2 * 19); // ride label row 3
+    EXPECT_EQ(overlayTable[0].mode, 1);    // the screen opens under the black veil
   }
   // The detail pieces follow the panels: with panel 2 on screen at 0, pieces 5 and 6 show, piece 4 does not.
   Load(kSceneLessonCar1);
@@ -81,7 +80,7 @@ TEST_F(CarScreenTest, LoadPlacesTheViewOfEachLesson) {
 
 TEST_F(CarScreenTest, PanelsScrollInTheMiddleAndTheFigureWalksAtTheEnd) {
   Load(kSceneLessonCar1);
-  targetSlots[2] = {1, 0, 0, 3, 100, 166};  // a passenger in the first car's second panel
+  targetSlots[2] = {1, 0, 0, 3, 100, 166}; // a passenger in the first car's second panel
   PlaceTargets(0);
   int passengerX = actorTable[2].x;
   EXPECT_EQ(passengerX, 0 + 100);
@@ -92,7 +91,7 @@ TEST_F(CarScreenTest, PanelsScrollInTheMiddleAndTheFigureWalksAtTheEnd) {
     EXPECT_EQ(Panel1(), -640 - 2 * frame);
     EXPECT_EQ(actorTable[2].x, passengerX - 2 * frame);
   }
-  EXPECT_EQ(Figure().srcX, 2 * 155);  // the walking picture changes every fourth frame
+  EXPECT_EQ(Figure().srcX, 2 * 155); // the walking picture changes every fourth frame
   EXPECT_EQ(RunUntil([] { return scrollState == 1; }, 400), 311);
   EXPECT_EQ(Panel1(), -1280);
   EXPECT_EQ(RunUntil([] { return Figure().x == 526; }, 200), 142);
@@ -102,7 +101,7 @@ TEST_F(CarScreenTest, PanelsScrollInTheMiddleAndTheFigureWalksAtTheEnd) {
   EXPECT_EQ(Figure().x, 526);
   EXPECT_EQ(sceneTable[kNextCarArrow].x, 601);
   EXPECT_EQ(sceneTable[kNextCarArrow].mode, 150);
-  mouseX = 615;  // strictly inside the arrow
+  mouseX = 615; // strictly inside the arrow
   mouseY = 250;
   Frame();
   EXPECT_EQ(sceneTable[kNextCarArrow].mode, 1);
@@ -176,7 +175,7 @@ TEST_F(CarScreenTest, PickingUpTheFloorItem) {
   walkDirection = 1;
   ASSERT_GT(RunUntil([] { return sceneTable[kPickupMarker].mode == 1; }, 400), 0);
   EXPECT_EQ(pickupIndex, 2);
-  EXPECT_EQ(sceneTable[kPickupMarker].x, 226 + 120);  // found with the third panel at 226
+  EXPECT_EQ(sceneTable[kPickupMarker].x, 226 + 120); // found with the third panel at 226
   EXPECT_EQ(sceneTable[kPickupMarker].y, 157 + 188);
   walkDirection = 0;
   Frame();
@@ -192,7 +191,7 @@ TEST_F(CarScreenTest, PickingUpTheFloorItem) {
   EXPECT_EQ(sceneTable[kPickupMarker].mode, 0);
   EXPECT_EQ(Figure().srcX, 0);
   EXPECT_EQ(Figure().srcY, 0);
-  EXPECT_EQ(dialogState, 2);  // the junk notice, without buttons
+  EXPECT_EQ(dialogState, 2); // the junk notice, without buttons
   EXPECT_EQ(dialogType, 20);
 }
 
@@ -200,7 +199,7 @@ TEST_F(CarScreenTest, PickingUpTheFloorItem) {
 TEST_F(CarScreenTest, PickUpPictures) {
   struct Case {
     int side, left;
-    int srcX[6];  // after frames 1, 4, 13, 25, 33, 37
+    int srcX[6]; // after frames 1, 4, 13, 25, 33, 37
   };
   const int frames[6] = {1, 4, 13, 25, 33, 37};
   const Case cases[] = {
@@ -230,7 +229,7 @@ TEST_F(CarScreenTest, PickUpPictures) {
 
 class CarScreenMissingDataTest : public CarScreenTest {
  protected:
-  void SetUp() override { OpenFolder(false); }
+  void SetUp() override { Open(false); }
 };
 
 TEST_F(CarScreenMissingDataTest, AMissingPictureStopsTheLoad) {
@@ -239,4 +238,4 @@ TEST_F(CarScreenMissingDataTest, AMissingPictureStopsTheLoad) {
   EXPECT_EQ(quitRequested, 1);
 }
 
-}  // namespace
+} // namespace

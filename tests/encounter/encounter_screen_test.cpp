@@ -6,14 +6,14 @@
 #include "app/shell.h"
 #include "encounter/encounter.h"
 #include "encounter/encounter_screen.h"
-#include "encounter/game_folder.h"
+#include "encounter/screen_fixture.h"
 #include "game/player.h"
 #include "platform/kit_headless.h"
 #include "render/renderer.h"
 
 namespace {
 
-class EncounterScreenTest : public GameFolderTest {
+class EncounterScreenTest : public ScreenTest {
  protected:
   // The encounter lesson's starting player (the values of its preset), then the screen's load.
   void Load() {
@@ -25,7 +25,6 @@ class EncounterScreenTest : public GameFolderTest {
     powerGauge = 0;
     currentScene = kSceneLessonEncounter;
     sceneStep = 7;
-    LoadScene(kNoImageSet);  // frees the images and resets the slots, as every scene change does first
     ASSERT_EQ(LoadEncounterScreen(), 0);
   }
 
@@ -75,7 +74,7 @@ TEST_F(EncounterScreenTest, LayoutForThreeActionsPerTurn) {
   EXPECT_EQ(digitTable[4].srcX, 0);
   EXPECT_EQ(digitTable[5].srcX, 8);
   EXPECT_EQ(digitTable[3].srcX, 8);
-  EXPECT_EQ(overlayTable[0].mode, 1);  // the screen opens under the black veil
+  EXPECT_EQ(overlayTable[0].mode, 1); // the screen opens under the black veil
 }
 
 TEST_F(EncounterScreenTest, AFullPowerGaugeStartsPowerMode) {
@@ -104,7 +103,7 @@ TEST_F(EncounterScreenTest, AOneStarActionIsPickedOncePerTurn) {
   EXPECT_EQ(sceneTable[kPickSlots].srcX, 80);
   EXPECT_EQ(sceneTable[kPickSlots].mode, 1);
   EXPECT_EQ(sceneTable[kPlayerStarBars + Area2].srcY, 17);
-  PickAction(Area2);  // no star left: nothing at all
+  PickAction(Area2); // no star left: nothing at all
   EXPECT_EQ(HeadlessSoundsStarted(), sounds + 1);
   EXPECT_EQ(pickIndex, 1);
   EXPECT_EQ(sceneTable[kPickSlots + 1].mode, 0);
@@ -114,11 +113,11 @@ TEST_F(EncounterScreenTest, AOneStarActionIsPickedOncePerTurn) {
 // Past the six pick places a further pick must not write beyond them.
 TEST_F(EncounterScreenTest, PicksStopAtTheLastPickPlace) {
   Load();
-  sceneTable[kPlayerStarBars + Voice].width = 6 * 18;  // six stars on the voice
+  sceneTable[kPlayerStarBars + Voice].width = 6 * 18; // six stars on the voice
   BeginTurn();
   for (int i = 0; i < 8; i++) PickAction(Voice);
   EXPECT_EQ(pickIndex, kMaxPicks);
-  EXPECT_EQ(sceneTable[kOpponentPanels].srcX, 0);  // the slot after the pick places is untouched
+  EXPECT_EQ(sceneTable[kOpponentPanels].srcX, 0); // the slot after the pick places is untouched
   EXPECT_EQ(sceneTable[kPlayerStarBars + Voice].srcY, 17 * kMaxPicks);
 }
 
@@ -130,7 +129,7 @@ TEST_F(EncounterScreenTest, RevealShowsTheOpponentsCellsAndJudges) {
   EXPECT_EQ(sceneTable[kStartButton].mode, 0);
   EXPECT_EQ(sceneTable[kMovieModeButton].mode, 0);
   const int cells[3] = {320, 200, 40};
-  const int marks[3] = {0, 50, 0};  // voice beats her voice; an area fails against flight
+  const int marks[3] = {0, 50, 0}; // voice beats her voice; an area fails against flight
   for (int k = 0; k < 3; k++) {
     long long clock = HeadlessClockMs();
     int result = RevealAndJudge();
@@ -153,7 +152,7 @@ TEST_F(EncounterScreenTest, RevealShowsTheOpponentsCellsAndJudges) {
   EXPECT_EQ(elapsedTurns, 2);
   EXPECT_EQ(digitTable[4].srcX, 0);
   EXPECT_EQ(digitTable[5].srcX, 16);
-  EXPECT_EQ(comboCount, 1);  // a combo carries over into the next turn
+  EXPECT_EQ(comboCount, 1); // a combo carries over into the next turn
 }
 
 TEST_F(EncounterScreenTest, OpponentHpBarShrinksFromItsLeftEnd) {
@@ -206,7 +205,7 @@ TEST_F(EncounterScreenTest, EveryStepperArrivesInBothDirections) {
 
 class EncounterScreenMissingDataTest : public EncounterScreenTest {
  protected:
-  void SetUp() override { OpenFolder(false); }
+  void SetUp() override { Open(false); }
 };
 
 TEST_F(EncounterScreenMissingDataTest, AMissingPictureStopsTheLoad) {
@@ -215,4 +214,4 @@ TEST_F(EncounterScreenMissingDataTest, AMissingPictureStopsTheLoad) {
   EXPECT_EQ(quitRequested, 1);
 }
 
-}  // namespace
+} // namespace

@@ -44,7 +44,7 @@ class RulesTest : public ::testing::Test {
 
 struct PairCase {
   int player, opponent;
-  int result;  // 0 success, 1 failure
+  int result; // 0 success, 1 failure
   int opponentHp, hp, attention, escape, power, combo;
 };
 
@@ -77,7 +77,7 @@ TEST_F(RulesTest, EveryPairHasItsResultAndConsequences) {
     EXPECT_EQ(escapeGauge, c.escape);
     EXPECT_EQ(powerGauge, c.power);
     EXPECT_EQ(comboCount, c.combo);
-    EXPECT_EQ(pickIndex, 0);  // the caller advances it
+    EXPECT_EQ(pickIndex, 0); // the caller advances it
   }
 }
 
@@ -88,15 +88,15 @@ struct WorkedCase {
   int opponentHp, hp;
 };
 const WorkedCase workedTable[] = {
-    {Area2, Guard1, 0, 0, 70 - 11, 50},  // off the weak area: 11 + c ...
-    {Area2, Guard1, 9, 0, 70 - 14, 50},  // ... plus 0..3
-    {Area1, Guard2, 0, 0, 70 - 13, 50},  // weak area: 13..16 at c = 0
+    {Area2, Guard1, 0, 0, 70 - 11, 50}, // off the weak area: 11 + c ...
+    {Area2, Guard1, 9, 0, 70 - 14, 50}, // ... plus 0..3
+    {Area1, Guard2, 0, 0, 70 - 13, 50}, // weak area: 13..16 at c = 0
     {Area1, Guard2, 9, 0, 70 - 16, 50},
-    {Area2, Guard1, 0, 2, 70 - 13, 50},  // the combo before the success counts: c = 2
-    {Area1, Guard2, 0, 2, 70 - 15, 50},  // trunc(6 * 13 / 5)
-    {Area1, Guard1, 0, 0, 70, 50 - 12},  // a guarded area costs 12..17
+    {Area2, Guard1, 0, 2, 70 - 13, 50}, // the combo before the success counts: c = 2
+    {Area1, Guard2, 0, 2, 70 - 15, 50}, // trunc(6 * 13 / 5)
+    {Area1, Guard1, 0, 0, 70, 50 - 12}, // a guarded area costs 12..17
     {Area1, Guard1, 9, 0, 70, 50 - 17},
-    {Area3, OpponentVoice, 0, 0, 70, 50 - 3},  // the opponent's voice costs 3..6
+    {Area3, OpponentVoice, 0, 0, 70, 50 - 3}, // the opponent's voice costs 3..6
     {Area3, OpponentVoice, 9, 0, 70, 50 - 6},
 };
 
@@ -120,12 +120,12 @@ TEST_F(RulesTest, MinimumDamageDrawsNoRandomNumber) {
     bool draws;
   };
   const Case cases[] = {
-      {Area2, 40, 1, false},     // base 1 + 5 + 6 - 20 = -8
-      {Area2, 24, 1, false},     // base 0
-      {Area1, 24, 1, false},     // weak area, trunc(6 * 0 / 5) = 0
-      {Area2, 22, 1 + 3, true},  // base 1 is no minimum
-      {Area1, 22, 1 + 3, true},  // weak area, trunc(6 / 5) = 1
-      {Area1, 20, 2 + 3, true},  // weak area, trunc(6 * 2 / 5) = 2
+      {Area2, 40, 1, false},    // base 1 + 5 + 6 - 20 = -8
+      {Area2, 24, 1, false},    // base 0
+      {Area1, 24, 1, false},    // weak area, trunc(6 * 0 / 5) = 0
+      {Area2, 22, 1 + 3, true}, // base 1 is no minimum
+      {Area1, 22, 1 + 3, true}, // weak area, trunc(6 / 5) = 1
+      {Area1, 20, 2 + 3, true}, // weak area, trunc(6 * 2 / 5) = 2
   };
   for (const Case &c : cases) {
     SetUp();
@@ -170,15 +170,15 @@ TEST_F(RulesTest, GaugesStopAtTheirLimits) {
 }
 
 struct ComboCase {
-  int before;  // comboCount before the success
+  int before; // comboCount before the success
   int labelMode, tensMode, onesMode, tensSrcX, onesSrcX;
 };
 const ComboCase comboTable[] = {
-    {0, 0, 0, 0, 0, 0},   // 1: nothing shown
-    {1, 1, 0, 1, 0, 16},  // 2: the label and the ones digit
-    {8, 1, 0, 1, 0, 72},  // 9
-    {9, 1, 1, 1, 8, 0},   // 10: the tens digit too
-    {10, 1, 1, 1, 8, 8},  // 11
+    {0, 0, 0, 0, 0, 0},  // 1: nothing shown
+    {1, 1, 0, 1, 0, 16}, // 2: the label and the ones digit
+    {8, 1, 0, 1, 0, 72}, // 9
+    {9, 1, 1, 1, 8, 0},  // 10: the tens digit too
+    {10, 1, 1, 1, 8, 8}, // 11
 };
 
 TEST_F(RulesTest, ComboDisplayFollowsTheCount) {
@@ -211,7 +211,7 @@ TEST_F(RulesTest, PowerModeDrainsTheGauge) {
   powerGauge = 50;
   Script({9});
   EXPECT_EQ(Judge(Area2, Guard1), 0);
-  EXPECT_EQ(opponentHp, 70 - (1 + 8 + 7 - 1 + 5));  // A + c + 8 + trunc(6k/5) - trunc(D/3), plus 5
+  EXPECT_EQ(opponentHp, 70 - (1 + 8 + 7 - 1 + 5)); // A + c + 8 + trunc(6k/5) - trunc(D/3), plus 5
   EXPECT_EQ(powerGauge, 43);
   EXPECT_EQ(Judge(Voice, OpponentVoice), 0);
   EXPECT_EQ(powerGauge, 36);
@@ -219,7 +219,7 @@ TEST_F(RulesTest, PowerModeDrainsTheGauge) {
   EXPECT_EQ(powerGauge, 24);
   Script({0});
   EXPECT_EQ(Judge(Area3, Guard3), 1);
-  EXPECT_EQ(hp, 50 - 8);  // defence - opponentAttack - 0 - 7
+  EXPECT_EQ(hp, 50 - 8); // defence - opponentAttack - 0 - 7
   EXPECT_EQ(powerGauge, 12);
   Judge(Area3, Flee);
   EXPECT_EQ(powerGauge, 0);
@@ -238,8 +238,8 @@ TEST_F(RulesTest, HurtPlayerNeverRaisesHp) {
     hp = 40;
     Script({0});
     Judge(Area2, Guard2);
-    EXPECT_EQ(hp, 40);  // the change would be +3 (normal) or +21 (power mode)
+    EXPECT_EQ(hp, 40); // the change would be +3 (normal) or +21 (power mode)
   }
 }
 
-}  // namespace
+} // namespace

@@ -1,0 +1,100 @@
+// Test helpers shared by the test programs.
+#include "support/game_folder.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "app/shell.h"
+#include "platform/kit.h"
+#include "platform/kit_headless.h"
+#include "render/renderer.h"
+
+namespace fs = std::filesystem;
+
+TempGameFolder::TempGameFolder(bool linkGameData) {
+  previous = fs::current_path().string();
+  std::string pattern = (fs::temp_directory_path() / "tolven2-test-XXXXXX").string();
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  path = mkdtemp(name.data());
+  fs::current_path(path);
+  if (linkGameData) {
+    const char *game = std::getenv("GAME_DIR");
+    std::string dir = game != nullptr ? game : "game";
+    fs::create_directory_symlink(fs::path(dir) / "GDF", "GDF");
+    fs::create_directory_symlink(fs::path(dir) / "SE", "SE");
+  }
+}
+
+TempGameFolder::~TempGameFolder() {
+  fs::current_path(previous);
+  std::error_code ignored;
+  fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ignored);
+  fs::remove_all(path, ignored);
+}
+
+std::vector<unsigned char> SolidBmp(int width, int height, int r, int g, int b, bool als) {
+  int rowBytes = (width * 3 + 3) & ~3;
+  int size = 54 + rowBytes * height;
+  std::vector<unsigned char> bmp(size, 0);
+  auto put32 = [&](int at, int value) {
+    for (int i = 0; i < 4; i++) bmp[at + i] = static_cast<unsigned char>((value >> (8 * i)) & 0xff);
+  };
+  bmp[0] = als ? ' ' : 'B';
+  bmp[1] = als ? ' ' : 'M';
+  put32(2, size);
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, width);
+  put32(22, height);
+  bmp[26] = 1;
+  bmp[28] = 24;
+  put32(34, rowBytes * height);
+  for (int y = 0; y < height; y++) {
+    for (int x = 0; x < width; x++) {
+      unsigned char *p = &bmp[54 + y * rowBytes + x * 3];
+      p[0] = static_cast<unsigned char>(b);
+      p[1] = static_cast<unsigned char>(g);
+      p[2] = static_cast<unsigned char>(r);
+    }
+  }
+  return bmp;
+}
+
+void WriteBytes(const std::string &path, const std::vector<unsigned char> &bytes) {
+  fs::path p(path);
+  if (p.has_parent_path()) fs::create_directories(p.parent_path());
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<unsigned char> ReadBytes(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void FreshGame() {
+  HeadlessReset();
+  std::memset(backgroundTable, 0, sizeof backgroundTable);
+  std::memset(shadowTable, 0, sizeof shadowTable);
+  std::memset(actorTable, 0, sizeof actorTable);
+  std::memset(sceneTable, 0, sizeof sceneTable);
+  std::memset(digitTable, 0, sizeof digitTable);
+  std::memset(overlayTable, 0, sizeof overlayTable);
+  std::memset(tutorialTable, 0, sizeof tutorialTable);
+  messageLine1[0] = messageLine2[0] = messageLine3[0] = '\0';
+  messageLineCount = 0;
+  currentScene = sceneStep = quitRequested = frameDelayMs = 0;
+  mouseX = mouseY = mouseLatch = escapeLatch = 0;
+  StartGame();
+}
+
+Pixel PixelAt(int x, int y) {
+  const unsigned char *p = HeadlessFramePixels() + (y * 640 + x) * 4;
+  return Pixel{p[0], p[1], p[2]};
+}

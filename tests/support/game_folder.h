@@ -1,0 +1,29 @@
+// Test helpers: a fresh game folder per test, tiny BMP pictures made on the spot, and a clean game state.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Makes a new empty folder under the system's temporary folder and changes into it; the old working folder is
+// restored and the folder removed by the destructor. With linkGameData, GDF/ and SE/ link to the generated game
+// data named by the environment variable GAME_DIR.
+struct TempGameFolder {
+  explicit TempGameFolder(bool linkGameData = false);
+  ~TempGameFolder();
+  std::string path, previous;
+};
+
+// A 24-bit BMP of width x height filled with one colour; with als, the signature is replaced by two spaces.
+std::vector<unsigned char> SolidBmp(int width, int height, int r, int g, int b, bool als = true);
+void WriteBytes(const std::string &path, const std::vector<unsigned char> &bytes);
+std::vector<unsigned char> ReadBytes(const std::string &path);
+
+// Puts the headless kit and the shell back to a fresh start: kit reset and started, sprite tables, message lines
+// and shell globals zeroed.
+void FreshGame();
+
+// The colour of one pixel of the last presented frame.
+struct Pixel {
+  int r, g, b;
+};
+Pixel PixelAt(int x, int y);

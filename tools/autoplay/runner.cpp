@@ -1,0 +1,311 @@
+// The autoplay runner: boots the game on the headless kit in a data folder and plays a script against it.
+#include "runner.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/shell.h"
+#include "app/watch.h"
+#include "platform/kit_headless.h"
+#include "script.h"
+
+namespace {
+
+struct Failure {
+  int line;
+  std::string message;
+};
+
+struct Player {
+  std::vector<Command> commands;
+  std::string shotsDir;
+  bool running = true; // until the main loop has ended
+  long long frames = 0;
+  int lastScene = 0;
+  int buttons = 0;
+};
+
+Player player;
+
+[[noreturn]] void Fail(const Command &c, const std::string &message) { throw Failure{c.line, message}; }
+
+// The value of a condition's name now: a watched integer or one of the runner's own counters.
+long long ValueOf(const std::string &name) {
+  if (name == "frame") return player.frames;
+  if (name == "running") return player.running ? 1 : 0;
+  if (name == "sounds") return HeadlessSoundsStarted();
+  return *FindWatched(name.c_str());
+}
+
+bool Holds(const Condition &c, std::string *seen) {
+  bool all = true;
+  std::string values;
+  for (size_t i = 0; i < c.names.size(); i++) {
+    long long v = ValueOf(c.names[i]), want = c.values[i];
+    const std::string &op = c.ops[i];
+    bool ok = op == "=="   ? v == want
+              : op == "!=" ? v != want
+              : op == "<"  ? v < want
+              : op == "<=" ? v <= want
+              : op == ">"  ? v > want
+                           : v >= want;
+    all = all && ok;
+    if (!values.empty()) values += ", ";
+    values += c.names[i] + " is " + std::to_string(v);
+  }
+  if (seen != nullptr) *seen = values;
+  return all;
+}
+
+void EndGame() {
+  player.running = false;
+  HeadlessTrace("quit", "");
+}
+
+// Runs one pass of the main loop. A command that needs a frame after the game has ended fails.
+void Frame(const Command &c) {
+  if (!player.running) Fail(c, "the game has already ended");
+  if (RunLoopPass() == 0) {
+    EndGame();
+    return;
+  }
+  player.frames++;
+  if (currentScene != player.lastScene) {
+    player.lastScene = currentScene;
+    HeadlessTrace("scene", std::to_string(currentScene));
+  }
+}
+
+void SetButtons(int bits) {
+  player.buttons = bits;
+  HeadlessSetButtons(bits);
+}
+
+void MoveTo(const Command &c) {
+  if (!c.hasPosition) return;
+  if (c.slotTable.empty()) {
+    HeadlessSetMouse(c.x, c.y);
+    return;
+  }
+  std::string slot = c.slotTable + "[" + std::to_string(c.slotIndex) + "].";
+  int x = *FindWatched((slot + "x").c_str()), y = *FindWatched((slot + "y").c_str());
+  int width = *FindWatched((slot + "width").c_str()), height = *FindWatched((slot + "height").c_str());
+  HeadlessSetMouse(x + width / 2, y + height / 2);
+}
+
+// A click: the button is down for one frame, then up for one frame. The release frame is skipped when the click
+// itself ended the game.
+void Click(const Command &c, int bit) {
+  MoveTo(c);
+  SetButtons(player.buttons | bit);
+  Frame(c);
+  SetButtons(player.buttons & ~bit);
+  if (player.running) Frame(c);
+}
+
+std::vector<unsigned char> ReadFile(const std::string &path, bool &found) {
+  std::ifstream in(path, std::ios::binary);
+  found = static_cast<bool>(in);
+  return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::string Hex(const std::vector<unsigned char> &bytes) {
+  std::string out;
+  char cell[4];
+  for (unsigned char b : bytes) {
+    std::snprintf(cell, sizeof cell, "%02x ", b);
+    out += cell;
+  }
+  return out.empty() ? "(empty)" : out;
+}
+
+void CheckBytes(const Command &c) {
+  bool found;
+  std::vector<unsigned char> bytes = ReadFile(c.text, found);
+  if (!found) Fail(c, c.text + " does not exist");
+  bool same = bytes.size() == c.bytes.size();
+  for (size_t i = 0; same && i < bytes.size(); i++) same = c.bytes[i] == -1 || c.bytes[i] == bytes[i];
+  if (!same) Fail(c, c.text + " holds " + Hex(bytes));
+}
+
+void WriteBytes(const Command &c) {
+  std::string path = c.text;
+  size_t slash = path.rfind('/');
+  if (slash != std::string::npos) {
+    std::string dirs = path.substr(0, slash);
+    std::string command = "mkdir -p '" + dirs + "'";
+    if (dirs.find('\'') != std::string::npos || std::system(command.c_str()) != 0) Fail(c, "cannot create " + dirs);
+  }
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  for (int b : c.bytes) out.put(static_cast<char>(b));
+  if (!out) Fail(c, "cannot write " + path);
+}
+
+void Run(size_t from, size_t to);
+
+void RunCommand(size_t &i) {
+  const Command &c = player.commands[i];
+  std::string seen;
+  switch (c.kind) {
+    case kMove: MoveTo(c); break;
+    case kLeft: Click(c, 1); break;
+    case kRight: Click(c, 2); break;
+    case kEscape:
+      HeadlessSetKey(1, 1);
+      Frame(c);
+      HeadlessSetKey(1, 0);
+      if (player.running) Frame(c);
+      break;
+    case kPress:
+    case kRelease: {
+      int bit = c.text == "left" ? 1 : 2;
+      bool down = c.kind == kPress;
+      if (c.text == "escape") {
+        HeadlessSetKey(1, down ? 1 : 0);
+      } else {
+        SetButtons(down ? (player.buttons | bit) : (player.buttons & ~bit));
+      }
+      break;
+    }
+    case kFrames:
+      for (long long n = 0; n < c.number; n++) Frame(c);
+      break;
+    case kUntil:
+      for (long long n = 0; !Holds(c.condition, nullptr); n++) {
+        if (n >= c.number) {
+          Holds(c.condition, &seen);
+          Fail(c, "'" + c.condition.text + "' did not hold within " + std::to_string(c.number) + " frames (" +
+                      seen + ")");
+        }
+        Frame(c);
+      }
+      break;
+    case kWhile: {
+      long long start = player.frames;
+      while (Holds(c.condition, nullptr)) {
+        if (player.frames - start >= c.number)
+          Fail(c, "the loop ran " + std::to_string(c.number) + " frames while '" + c.condition.text + "'");
+        long long before = player.frames;
+        Run(i + 1, c.blockEnd);
+        if (player.frames == before && !player.running) Fail(c, "the game ended inside the loop");
+      }
+      i = c.blockEnd;
+      break;
+    }
+    case kEnd: break;
+    case kExpect:
+      if (!Holds(c.condition, &seen)) Fail(c, "expected '" + c.condition.text + "' but " + seen);
+      break;
+    case kBytes: CheckBytes(c); break;
+    case kNoFile:
+      if (access(c.text.c_str(), F_OK) == 0) Fail(c, c.text + " exists");
+      break;
+    case kShot: {
+      std::string path = player.shotsDir + "/" + c.text;
+      if (HeadlessWriteScreenshot(path.c_str()) != 0) Fail(c, "cannot write the screenshot " + path);
+      break;
+    }
+    case kClose: HeadlessCloseWindow(); break;
+    case kSet: *FindWatched(c.text.c_str()) = static_cast<int>(c.number); break;
+    case kScene:
+      currentScene = static_cast<int>(c.number);
+      LoadScene(currentScene);
+      break;
+    case kWrite: WriteBytes(c); break;
+  }
+}
+
+void Run(size_t from, size_t to) {
+  for (size_t i = from; i < to; i++) RunCommand(i);
+}
+
+int Usage() {
+  std::fprintf(stderr, "usage: autoplay [--data DIR] [--trace FILE] [--shots DIR] [--seed N] SCRIPT\n");
+  return 2;
+}
+
+std::string Absolute(const std::string &path) {
+  if (path.empty() || path[0] == '/') return path;
+  char cwd[4096];
+  if (getcwd(cwd, sizeof cwd) == nullptr) return path;
+  return std::string(cwd) + "/" + path;
+}
+
+} // namespace
+
+int RunAutoplay(int argc, char **argv) {
+  std::string data = ".", tracePath, shots, scriptPath;
+  unsigned long seed = 1;
+  for (int i = 1; i < argc; i++) {
+    std::string arg = argv[i];
+    bool hasValue = i + 1 < argc;
+    if (arg == "--data" && hasValue)
+      data = argv[++i];
+    else if (arg == "--trace" && hasValue)
+      tracePath = Absolute(argv[++i]);
+    else if (arg == "--shots" && hasValue)
+      shots = Absolute(argv[++i]);
+    else if (arg == "--seed" && hasValue)
+      seed = std::strtoul(argv[++i], nullptr, 10);
+    else if (!arg.empty() && arg[0] != '-' && scriptPath.empty())
+      scriptPath = arg;
+    else
+      return Usage();
+  }
+  if (scriptPath.empty()) return Usage();
+
+  std::ifstream in(scriptPath);
+  if (!in) {
+    std::fprintf(stderr, "%s: cannot read the script\n", scriptPath.c_str());
+    return 2;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string error;
+  if (!ParseScript(text.str(), player.commands, error)) {
+    std::fprintf(stderr, "%s:%s\n", scriptPath.c_str(), error.c_str());
+    return 2;
+  }
+  if (chdir(data.c_str()) != 0 || access("GDF", F_OK) != 0) {
+    std::fprintf(stderr, "%s: not a game folder (it needs GDF/ and SE/)\n", data.c_str());
+    return 2;
+  }
+  player.shotsDir = shots.empty() ? "." : shots;
+  FILE *trace = nullptr;
+  if (!tracePath.empty()) {
+    trace = std::fopen(tracePath.c_str(), "w");
+    if (trace == nullptr) {
+      std::fprintf(stderr, "%s: cannot write the trace\n", tracePath.c_str());
+      return 2;
+    }
+  }
+  HeadlessSetTrace(trace);
+  HeadlessSetSeed(static_cast<uint32_t>(seed));
+  if (StartGame() == -1) {
+    std::fprintf(stderr, "the headless kit could not start\n");
+    return 2;
+  }
+  int status = 0;
+  try {
+    Run(0, player.commands.size());
+  } catch (const Failure &f) {
+    std::fprintf(stderr, "%s:%d: %s\n", scriptPath.c_str(), f.line, f.message.c_str());
+    status = 1;
+  }
+  // The end of the script closes the window, as a player would.
+  if (player.running) {
+    HeadlessCloseWindow();
+    if (RunLoopPass() == 0) EndGame();
+  }
+  ShutDownGame();
+  HeadlessSetTrace(nullptr);
+  if (trace != nullptr) std::fclose(trace);
+  return status;
+}
