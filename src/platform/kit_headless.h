@@ -16,9 +16,6 @@ void HeadlessSetKey(int key, int down); // kitKeyEscape
 void HeadlessCloseWindow();             // PumpMessages reports the close on its next call
 void HeadlessPressWindowModeToggle();   // as Alt+Enter: TakeWindowModeToggle returns 1 once for it
 void HeadlessSetSeed(uint32_t seed);    // RandomUpTo's generator
-// The next `count` calls of RandomUpTo(n) return these values in order, each cut to 0..n; then the generator
-// resumes. HeadlessReset drops what is left of the script.
-void HeadlessScriptRandom(const int *values, int count);
 void HeadlessSetTrace(FILE *file);      // nullptr: no trace
 void HeadlessTrace(const char *event, const std::string &args); // one trace line at the current frame
 long long HeadlessFrames();                                     // frames presented so far
@@ -32,3 +29,6 @@ int HeadlessWriteScreenshot(const char *pngPath); // the last presented frame; 0
 const unsigned char *HeadlessFramePixels();
 // Forgets all state (images, sounds, input, clock, counters) so that a test can start the kit afresh.
 void HeadlessReset();
+// The next `count` calls of RandomUpTo(n) return these values in order, each cut to 0..n; then the generator
+// resumes. HeadlessReset drops what is left of the script.
+void HeadlessScriptRandom(const int *values, int count);
