@@ -23,6 +23,8 @@ const double kFrameSeconds = 1.0 / 60.0;
 static SDL_Window *window = nullptr;
 static SDL_Renderer *renderer = nullptr;
 static SDL_Surface *softwareScreen = nullptr; // only without a graphics card
+static SDL_Surface *lastSurface = nullptr;    // the window surface the border was last painted on, and its size
+static int lastSurfaceWidth = 0, lastSurfaceHeight = 0;
 static std::string caption;
 static int windowedWanted = 1;
 static int started = 0;
@@ -107,6 +109,19 @@ static int OpenAudio() {
   return 0;
 }
 
+// An OpenGL that draws on the processor (Mesa's llvmpipe or softpipe, as on a virtual display) costs several times
+// what the plain software path does for the same picture, so the kit takes the software path there.
+static int IsSoftwareOpenGl() {
+  typedef const unsigned char *(*GetString)(unsigned int name);
+  GetString getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (getString == nullptr || SDL_GL_GetCurrentContext() == nullptr) return 0;
+  const unsigned char *name = getString(0x1F01); // GL_RENDERER
+  if (name == nullptr) return 0;
+  const char *text = reinterpret_cast<const char *>(name);
+  return std::strstr(text, "llvmpipe") != nullptr || std::strstr(text, "softpipe") != nullptr ||
+         std::strstr(text, "Software Rasterizer") != nullptr || std::strstr(text, "swrast") != nullptr;
+}
+
 int StartKit() {
   if (started) return 0;
   // Only what the game uses: other subsystems (game controllers, haptics, sensors) cost start-up time.
@@ -122,11 +137,14 @@ int StartKit() {
   renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   SDL_RendererInfo info;
-  if (renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+  if (renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 &&
+      ((info.flags & SDL_RENDERER_SOFTWARE) || IsSoftwareOpenGl())) {
     SDL_DestroyRenderer(renderer);
     renderer = nullptr;
   }
   if (renderer == nullptr) {
+    // The window's own pixels are then shown without OpenGL (shared memory under X11).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     softwareScreen = SDL_CreateRGBSurfaceWithFormat(0, kitScreenWidth, kitScreenHeight, 32, SDL_PIXELFORMAT_RGB888);
     if (softwareScreen != nullptr) renderer = SDL_CreateSoftwareRenderer(softwareScreen);
   }
@@ -174,6 +192,7 @@ int EndKit() {
   softwareScreen = nullptr;
   SDL_DestroyWindow(window);
   window = nullptr;
+  lastSurface = nullptr;
   SDL_Quit();
   started = 0;
   return 0;
@@ -196,6 +215,7 @@ static void HandleEvent(const SDL_Event &event) {
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ApplyScaling();
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) lastSurface = nullptr; // the border is sent again
       break;
     default: break;
   }
@@ -289,14 +309,25 @@ static void ShowFrame() {
   if (surface == nullptr) return;
   Placement place = CurrentPlacement();
   SDL_Rect dest{place.x, place.y, place.width, place.height};
-  if (surface->w != kitScreenWidth || surface->h != kitScreenHeight) SDL_FillRect(surface, nullptr, 0);
+  // The black border is painted when the window changes size; after that only the picture is copied and sent.
+  int bordered = surface->w != place.width || surface->h != place.height;
+  int whole =
+      bordered && (surface != lastSurface || surface->w != lastSurfaceWidth || surface->h != lastSurfaceHeight);
+  if (whole) SDL_FillRect(surface, nullptr, 0);
+  lastSurface = surface;
+  lastSurfaceWidth = surface->w;
+  lastSurfaceHeight = surface->h;
   SDL_SetSurfaceBlendMode(softwareScreen, SDL_BLENDMODE_NONE);
   if (place.whole == 1) {
     SDL_BlitSurface(softwareScreen, nullptr, surface, &dest);
   } else if (place.whole > 1 || SDL_SoftStretchLinear(softwareScreen, nullptr, surface, &dest) != 0) {
     SDL_BlitScaled(softwareScreen, nullptr, surface, &dest); // nearest neighbour
   }
-  SDL_UpdateWindowSurface(window);
+  if (whole) {
+    SDL_UpdateWindowSurface(window);
+  } else {
+    SDL_UpdateWindowSurfaceRects(window, &dest, 1);
+  }
 }
 
 // Sixty frames a second at most. With working vsync the present itself waits for the display and this sleeps

@@ -2,11 +2,14 @@
 // one, full screen keeps the picture and the pointer mapping, frames are paced without busy waiting, waits end on
 // a close, and movies play in real time.
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -148,6 +151,54 @@ TEST_F(WindowTest, AltEnterCountsOncePerPress) {
   PumpMessages();
   EXPECT_EQ(TakeWindowModeToggle(), 1);
   EXPECT_EQ(TakeWindowModeToggle(), 0);
+}
+
+TEST_F(WindowTest, F12SavesTheFrameIntoScreenshots) {
+  DrawReferenceFrame();
+  PresentFrame();
+  std::vector<unsigned char> shown = WindowFrame();
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = SDLK_F12;
+  SDL_PushEvent(&event);
+  PumpMessages();
+  DrawReferenceFrame();
+  PresentFrame();
+  std::vector<std::filesystem::path> shots;
+  for (auto &entry : std::filesystem::directory_iterator("screenshots")) shots.push_back(entry.path());
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(shots[0].extension(), ".png");
+  SDL_Surface *loaded = IMG_Load(shots[0].string().c_str());
+  ASSERT_NE(loaded, nullptr);
+  SDL_Surface *rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_NE(rgba, nullptr);
+  EXPECT_EQ(rgba->w, 640);
+  EXPECT_EQ(rgba->h, 480);
+  std::vector<unsigned char> saved(640 * 480 * 4);
+  for (int y = 0; y < 480; y++) {
+    std::memcpy(&saved[y * 640 * 4], static_cast<unsigned char *>(rgba->pixels) + y * rgba->pitch, 640 * 4);
+  }
+  SDL_FreeSurface(rgba);
+  std::string first;
+  EXPECT_EQ(Differences(saved, shown, &first), 0) << first;
+}
+
+TEST(WindowFontTest, WithoutAFontTheGameRunsOnAndNamesThePackage) {
+  // A fontconfig set-up that knows no fonts at all.
+  std::string config = (std::filesystem::temp_directory_path() / "kit-no-fonts.conf").string();
+  std::ofstream(config) << "<?xml version=\"1.0\"?><fontconfig></fontconfig>\n";
+  std::string out = (std::filesystem::temp_directory_path() / "kit-no-fonts.rgba").string();
+  std::string err = (std::filesystem::temp_directory_path() / "kit-no-fonts.err").string();
+  std::string command = "FONTCONFIG_FILE=" + config + " " + HEADLESS_FRAME_PATH + " " + out + " 2>" + err;
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  std::ifstream in(err);
+  std::string message((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(message.find("fonts-ipafont-gothic"), std::string::npos) << message;
+  EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+  std::filesystem::remove(config);
+  std::filesystem::remove(out);
+  std::filesystem::remove(err);
 }
 
 TEST_F(WindowTest, FramesArePacedBySleepingAndWaitsEndOnAClose) {
