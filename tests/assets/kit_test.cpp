@@ -6,11 +6,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-}
-
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -24,7 +19,11 @@ extern "C" {
 #include "asset_table.h"
 #include "canvas.h"
 #include "generate.h"
+#include "movies.h"
 #include "pictures.h"
+#include "platform/common/kit_common.h"
+#include "platform/kit.h"
+#include "platform/kit_headless.h"
 
 namespace fs = std::filesystem;
 
@@ -192,58 +191,31 @@ TEST_F(AssetKit, SoundsLoadInTheMixerAndTheMusicLoopsWithoutASeam) {
   EXPECT_LE(std::abs(sample(0) - sample(n - 1)), largestStep);
 }
 
-TEST_F(AssetKit, MoviesDecodeWithPictureSoundAndTheirLength) {
+TEST_F(AssetKit, MoviesPlayThroughTheGamesMoviePathForTheirLength) {
+  // The headless kit decodes a movie to its end and moves its clock on by the movie's length, as the window
+  // would show it; the game folder is the working directory, as for the game.
+  fs::path before = fs::current_path();
+  fs::current_path(first);
   for (const AssetEntry &e : assetTable) {
     if (e.kind != kindMovie) continue;
     SCOPED_TRACE(e.path);
     EXPECT_GE(e.lengthMs, 3000);
     EXPECT_LE(e.lengthMs, 15000);
-    AVFormatContext *format = nullptr;
-    ASSERT_EQ(avformat_open_input(&format, (first / e.path).string().c_str(), nullptr, nullptr), 0);
-    ASSERT_GE(avformat_find_stream_info(format, nullptr), 0);
-    int video = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-    int audio = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
-    ASSERT_GE(video, 0);
-    EXPECT_GE(audio, 0);
-    AVStream *vs = format->streams[video];
-    EXPECT_EQ(vs->codecpar->width, e.width);
-    EXPECT_EQ(vs->codecpar->height, e.height);
-    EXPECT_LE(e.width, 640);
-    EXPECT_LE(e.height, 480);
-    const AVCodec *codec = avcodec_find_decoder(vs->codecpar->codec_id);
-    AVCodecContext *ctx = avcodec_alloc_context3(codec);
-    avcodec_parameters_to_context(ctx, vs->codecpar);
-    ASSERT_EQ(avcodec_open2(ctx, codec, nullptr), 0);
-    AVPacket *packet = av_packet_alloc();
-    AVFrame *frame = av_frame_alloc();
-    int frames = 0, audioPackets = 0;
-    int64_t lastPts = 0;
-    auto receive = [&] {
-      while (avcodec_receive_frame(ctx, frame) == 0) {
-        ++frames;
-        if (frame->best_effort_timestamp != AV_NOPTS_VALUE)
-          lastPts = std::max(lastPts, frame->best_effort_timestamp);
-      }
-    };
-    while (av_read_frame(format, packet) >= 0) {
-      if (packet->stream_index == video && avcodec_send_packet(ctx, packet) == 0) receive();
-      if (packet->stream_index == audio) ++audioPackets;
-      av_packet_unref(packet);
-    }
-    avcodec_send_packet(ctx, nullptr);
-    receive();
-    double fps = av_q2d(vs->avg_frame_rate);
-    double shownMs =
-        (lastPts - (vs->start_time == AV_NOPTS_VALUE ? 0 : vs->start_time)) * av_q2d(vs->time_base) * 1000 +
-        1000 / fps;
-    EXPECT_NEAR(frames * 1000 / fps, e.lengthMs, 1);
-    EXPECT_NEAR(shownMs, e.lengthMs, 50);
-    EXPECT_GT(audioPackets, 0);
-    av_frame_free(&frame);
-    av_packet_free(&packet);
-    avcodec_free_context(&ctx);
-    avformat_close_input(&format);
+    KitMovie movie;
+    ASSERT_EQ(KitMovieOpen(&movie, e.path, 0, 0), 0);
+    EXPECT_EQ(movie.width, e.width);
+    EXPECT_EQ(movie.height, e.height);
+    EXPECT_LE(movie.width, 640);
+    EXPECT_LE(movie.height, 480);
+    EXPECT_GE(movie.audioStream, 0) << "no sound track";
+    KitMovieClose(&movie);
+    std::string gamePath = ".\\GDF\\" + fs::path(e.path).filename().string();
+    long long start = HeadlessClockMs();
+    PlayMovieFile(gamePath.c_str(), 1, 1);
+    EXPECT_EQ(HeadlessMovieFrames(), e.lengthMs * movieFps / 1000);
+    EXPECT_NEAR(static_cast<double>(HeadlessClockMs() - start), e.lengthMs, 60);
   }
+  fs::current_path(before);
 }
 
 TEST_F(AssetKit, TwoRunsWriteTheSameBytes) {

@@ -39,69 +39,110 @@ static void Limb(Canvas &c, double x, double y, double a1, double l1, double a2,
 
 void DrawPerson(Canvas &c, int feetX, int feetY, int height, const Pose &pose, uint32_t colour, bool mirror) {
   double H = height;
-  double thigh = 0.245 * H, shin = 0.235 * H, torso = 0.30 * H, upper = 0.17 * H, fore = 0.17 * H;
+  double thigh = 0.245 * H, shin = 0.235 * H, torso = 0.30 * H, upper = 0.17 * H, fore = 0.16 * H;
   double headR = 0.068 * H;
-  int legW = std::max(3, static_cast<int>(0.085 * H)), armW = std::max(3, static_cast<int>(0.062 * H));
+  int legW = std::max(3, static_cast<int>(0.085 * H)), armW = std::max(3, static_cast<int>(0.06 * H));
   uint32_t near = colour, far = Shade(colour, 72);
-  double ph = pose.walkPhase >= 0 ? pose.walkPhase * 2 * M_PI : 0;
-  double swing = pose.walkPhase >= 0 ? 0.42 : 0;
-  // Legs: thigh angle swings; the knee bends while a leg moves forward.
-  double t1 = swing * std::sin(ph), t2 = -t1;
-  double k1 = pose.walkPhase >= 0 ? 0.55 * std::max(0.0, std::cos(ph + 0.6)) : 0;
-  double k2 = pose.walkPhase >= 0 ? 0.55 * std::max(0.0, std::cos(ph + M_PI + 0.6)) : 0;
+  auto mx = [&](double v) { return static_cast<int>(std::lround(mirror ? 2 * feetX - v : v)); };
+  auto my = [](double v) { return static_cast<int>(std::lround(v)); };
+  bool walking = pose.walkPhase >= 0;
+  double ph = walking ? pose.walkPhase * 2 * M_PI : 0;
+  // Legs: thigh angles swing while walking (a small stance apart when standing); the knee bends while a leg
+  // moves forward, and crouching bends both.
+  double t1 = walking ? 0.42 * std::sin(ph) : 0.07, t2 = walking ? -t1 : -0.07;
+  double k1 = walking ? 0.55 * std::max(0.0, std::cos(ph + 0.6)) : 0;
+  double k2 = walking ? 0.55 * std::max(0.0, std::cos(ph + M_PI + 0.6)) : 0;
   double cr = pose.crouch;
-  t1 += 1.05 * cr, t2 += 0.85 * cr;
-  k1 += 2.0 * cr, k2 += 1.8 * cr;
+  t1 += 1.3 * cr, t2 += 1.0 * cr;
+  k1 += 2.2 * cr, k2 += 2.0 * cr;
   double drop1 = thigh * std::cos(t1) + shin * std::cos(t1 - k1);
   double drop2 = thigh * std::cos(t2) + shin * std::cos(t2 - k2);
   double hipY = feetY - std::max(drop1, drop2) - legW / 2.0;
   double hipX =
       feetX -
       (thigh * std::sin(t1) + shin * std::sin(t1 - k1) + thigh * std::sin(t2) + shin * std::sin(t2 - k2)) / 2;
-  if (pose.walkPhase >= 0) hipY -= 0.012 * H * std::abs(std::cos(ph));  // a small bob
-  double lean = 0.05 + 0.95 * cr;
+  if (walking) hipY -= 0.012 * H * std::abs(std::cos(ph)); // a small bob
+  double lean = 0.04 + 0.75 * cr + (walking ? 0.04 : 0);
   double shX = hipX + torso * std::sin(lean), shY = hipY - torso * std::cos(lean);
-  // Far limbs first, slightly darker, so the figure reads with depth though it is one colour.
+  double ux = std::sin(lean), uy = -std::cos(lean); // along the back, upwards
+  double px = std::cos(lean), py = std::sin(lean);  // across the body, towards the front
+  double hipHalf = 0.075 * H, shHalf = 0.088 * H;
+  // Far limbs first, darker, so that a one-colour figure still reads with depth.
   Limb(c, hipX, hipY, t2, thigh, t2 - k2, shin, legW, far, mirror, feetX);
-  double armSwing = pose.walkPhase >= 0 ? 0.38 * std::sin(ph) : 0;
-  double farArm = -armSwing + 0.05, nearArm = armSwing + 0.05;
-  if (pose.strap) farArm = M_PI - 0.25;
-  Limb(c, shX, shY + armW / 2.0, farArm, upper, farArm + 0.25, fore, armW, far, mirror, feetX);
-  // Torso as a rounded quadrilateral between hips and shoulders.
-  auto mx = [&](double v) { return static_cast<int>(std::lround(mirror ? 2 * feetX - v : v)); };
-  double tw = 0.085 * H;
-  std::vector<int> body = {mx(hipX - tw * std::cos(lean)),      static_cast<int>(hipY - tw * std::sin(lean)),
-                           mx(hipX + tw * std::cos(lean)),      static_cast<int>(hipY + tw * std::sin(lean)),
-                           mx(shX + (tw + 2) * std::cos(lean)), static_cast<int>(shY + (tw + 2) * std::sin(lean)),
-                           mx(shX - (tw + 1) * std::cos(lean)), static_cast<int>(shY - (tw + 1) * std::sin(lean))};
+  double armSwing = walking ? 0.38 * std::sin(ph) : 0;
+  double farA1 = -armSwing - 0.05, farA2 = farA1 + 0.2;
+  if (pose.strap) farA1 = M_PI - 0.75, farA2 = M_PI - 0.2;
+  double fhx, fhy;
+  Limb(c, shX, shY + armW / 2.0, farA1, upper, farA2, fore, armW, far, mirror, feetX, &fhx, &fhy);
+  if (pose.strap) {
+    DrawLine(c, mx(fhx), my(fhy - 0.1 * H), mx(fhx), my(fhy - 6), 2, 0xD8D8D0);
+    for (int a = 0; a < 24; ++a)
+      SetPixel(c, mx(fhx + 6 * std::cos(a * M_PI / 12)), my(fhy + 6 * std::sin(a * M_PI / 12)), 0xE8E8E0);
+  }
+  if (pose.backpack)
+    FillRoundRect(c, std::min(mx(shX - shHalf - 0.07 * H), mx(shX - shHalf + 0.02 * H)), my(shY + 0.02 * H),
+                  static_cast<int>(0.09 * H), static_cast<int>(0.17 * H), 5, far);
+  // Torso: shoulders a little wider than the hips.
+  std::vector<int> body = {mx(hipX - hipHalf * px), my(hipY - hipHalf * py), mx(hipX + hipHalf * px),
+                           my(hipY + hipHalf * py), mx(shX + shHalf * px),   my(shY + shHalf * py),
+                           mx(shX - shHalf * px),   my(shY - shHalf * py)};
   FillPolygon(c, body, near);
-  FillCircle(c, mx(shX), static_cast<int>(shY + 2), static_cast<int>(tw + 1), near);
-  FillCircle(c, mx(hipX), static_cast<int>(hipY), static_cast<int>(tw), near);
+  FillCircle(c, mx(shX), my(shY + 0.03 * H), static_cast<int>(shHalf), near);
+  FillCircle(c, mx(hipX), my(hipY), static_cast<int>(hipHalf), near);
+  if (pose.coat) {
+    // A coat flares from the hips to the knees.
+    double kneeY = hipY + 0.2 * H * std::cos(0.5 * cr);
+    std::vector<int> coat = {mx(hipX - hipHalf * px),
+                             my(hipY - 4),
+                             mx(hipX + hipHalf * px + 2),
+                             my(hipY - 4),
+                             mx(hipX + hipHalf + 0.03 * H + 0.12 * H * cr),
+                             my(kneeY),
+                             mx(hipX - hipHalf - 0.03 * H),
+                             my(kneeY)};
+    FillPolygon(c, coat, near);
+  }
   Limb(c, hipX, hipY, t1, thigh, t1 - k1, shin, legW, near, mirror, feetX);
-  // Feet.
+  // Feet, pointing forward.
   double f1x = hipX + thigh * std::sin(t1) + shin * std::sin(t1 - k1);
   double f1y = hipY + thigh * std::cos(t1) + shin * std::cos(t1 - k1);
   double f2x = hipX + thigh * std::sin(t2) + shin * std::sin(t2 - k2);
   double f2y = hipY + thigh * std::cos(t2) + shin * std::cos(t2 - k2);
-  FillRect(c, std::min(mx(f2x - 2), mx(f2x + legW + 4)), static_cast<int>(f2y) - 2, legW + 6, 5, far);
-  FillRect(c, std::min(mx(f1x - 2), mx(f1x + legW + 4)), static_cast<int>(f1y) - 2, legW + 6, 5, near);
-  // Neck and head.
-  double hx = shX + (0.06 * H + headR) * std::sin(lean * 0.8),
-         hy = shY - (0.045 * H + headR) * std::cos(lean * 0.8);
-  FillRect(c, mx(shX) - armW / 2, static_cast<int>(hy), armW, static_cast<int>(shY - hy), near);
-  FillCircle(c, mx(hx), static_cast<int>(hy), static_cast<int>(headR), near);
+  int footW = legW + 7;
+  FillRoundRect(c, std::min(mx(f2x - legW / 2.0), mx(f2x - legW / 2.0 + footW)), my(f2y) - 3, footW, 6, 2, far);
+  FillRoundRect(c, std::min(mx(f1x - legW / 2.0), mx(f1x - legW / 2.0 + footW)), my(f1y) - 3, footW, 6, 2, near);
+  // Neck and head, the head a little forward of the shoulders.
+  double hx = shX + ux * (0.05 * H + headR) + px * 0.012 * H, hy = shY + uy * (0.05 * H + headR);
+  DrawLine(c, mx(shX), my(shY), mx(hx), my(hy), armW + 2, near);
+  FillCircle(c, mx(hx), my(hy), static_cast<int>(headR), near);
+  if (pose.hair == 1) {
+    // Long hair falls behind the head to the shoulders.
+    FillRoundRect(c, std::min(mx(hx - headR - 1), mx(hx + 0.2 * headR)), my(hy - headR * 0.6),
+                  static_cast<int>(1.2 * headR) + 1, static_cast<int>(1.9 * headR), 4, near);
+  } else if (pose.hair == 2) {
+    // A cap with a brim to the front.
+    FillEllipse(c, mx(hx), my(hy - headR * 0.45), static_cast<int>(headR + 1), static_cast<int>(headR * 0.65),
+                near);
+    FillRect(c, std::min(mx(hx), mx(hx + headR * 1.7)), my(hy - headR * 0.4), static_cast<int>(headR * 1.7), 3,
+             near);
+  }
   // Near arm with its reach.
-  double a1 = nearArm, a2 = nearArm + 0.3;
+  double a1 = armSwing + 0.05, a2 = a1 + 0.28;
   if (pose.reach == 1) a1 = 1.35, a2 = 1.55;
   if (pose.reach == 2) a1 = 2.55, a2 = 2.75;
-  if (pose.reach == 3) a1 = 0.25 + 0.9 * cr, a2 = 0.15 + 0.7 * cr;
+  if (pose.reach == 3) a1 = 0.3 + 0.5 * cr, a2 = 0.2 + 0.3 * cr;
   double hxEnd, hyEnd;
   Limb(c, shX, shY + armW / 2.0, a1, upper, a2, fore, armW, near, mirror, feetX, &hxEnd, &hyEnd);
-  FillCircle(c, mx(hxEnd), static_cast<int>(hyEnd), armW / 2 + 1, near);
-  if (pose.bag == 1)
-    FillRoundRect(c, mx(hipX) - static_cast<int>(tw) - 4, static_cast<int>(hipY) - 22, 14, 20, 3, far);
+  FillCircle(c, mx(hxEnd), my(hyEnd), armW / 2 + 1, near);
+  if (pose.bag == 1) {
+    // A shoulder bag hangs at the hip, its strap across the body.
+    DrawLine(c, mx(shX + 0.3 * shHalf), my(shY), mx(hipX - hipHalf * 0.6), my(hipY - 0.05 * H), 2, far);
+    FillRoundRect(c, std::min(mx(hipX - hipHalf - 0.05 * H), mx(hipX - hipHalf + 0.05 * H)), my(hipY - 0.1 * H),
+                  static_cast<int>(0.1 * H), static_cast<int>(0.1 * H), 3, far);
+  }
   if (pose.bag == 2 && pose.reach == 0)
-    FillRoundRect(c, mx(hxEnd) - 12, static_cast<int>(hyEnd) + 2, 24, 17, 2, Shade(colour, 55));
+    FillRoundRect(c, mx(hxEnd) - static_cast<int>(0.075 * H), my(hyEnd) + 2, static_cast<int>(0.15 * H),
+                  static_cast<int>(0.1 * H), 2, Shade(colour, 55));
 }
 
 void DrawDigits(Canvas &c, int x, int y, const std::string &digits, uint32_t colour) {

@@ -35,8 +35,11 @@ struct Pose {
   double walkPhase = -1;
   double crouch = 0;
   int reach = 0;
-  int bag = 0;    // 1: a shoulder bag, 2: a briefcase in the hand
-  int strap = 0;  // 1: one hand up on a strap
+  int bag = 0;      // 1: a shoulder bag, 2: a briefcase in the hand
+  int strap = 0;    // 1: one hand up on a strap
+  int coat = 0;     // 1: a long coat down to the knees
+  int hair = 0;     // 0 short, 1 long, 2 a cap
+  int backpack = 0; // 1: a backpack
 };
 void DrawPerson(Canvas &c, int feetX, int feetY, int height, const Pose &pose, uint32_t colour, bool mirror);
 
@@ -50,7 +53,7 @@ void DrawStation(Canvas &c, bool evening);
 void DrawHomeRoom(Canvas &c, bool evening);
 void DrawCitySkyline(Canvas &c, int horizonY, uint32_t skyTop, uint32_t skyBottom, bool lights);
 // A train seen from outside, from the side, its front at x, standing on rails at y.
-void DrawTrainSide(Canvas &c, int x, int railY, int cars, uint32_t body, uint32_t stripe);
+void DrawTrainSide(Canvas &c, int x, int railY, int cars, uint32_t body, uint32_t stripe, bool lit = false);
 // A small icon for an item id 1..12 (grade 0..2 for 9..11), centred in a box.
 void DrawItemIcon(Canvas &c, int x, int y, int size, int item, int grade);
 // Action icons of the encounter: 0 face down, 1..3 areas, 4 player's voice, 5 flight, 6 item, 8 opponent's voice.

@@ -176,6 +176,14 @@ void BlitScaled(Canvas &c, const Canvas &src, int x, int y, int w, int h) {
     }
 }
 
+void BlitScaledKeyed(Canvas &c, const Canvas &src, int x, int y, int w, int h) {
+  for (int yy = 0; yy < h; ++yy)
+    for (int xx = 0; xx < w; ++xx) {
+      uint32_t p = src.pixels[static_cast<size_t>(yy * src.height / h) * src.width + xx * src.width / w];
+      if (p != keyColour) SetPixel(c, x + xx, y + yy, p);
+    }
+}
+
 std::vector<unsigned char> EncodeAls(const Canvas &c) {
   int rowBytes = (c.width * 3 + 3) & ~3;
   int dataSize = rowBytes * c.height;
@@ -193,7 +201,7 @@ std::vector<unsigned char> EncodeAls(const Canvas &c) {
   out[26] = 1;
   out[28] = 24;
   put32(34, static_cast<uint32_t>(dataSize));
-  put32(38, 2835);  // 72 dpi
+  put32(38, 2835); // 72 dpi
   put32(42, 2835);
   for (int y = 0; y < c.height; ++y) {
     unsigned char *row = &out[54 + static_cast<size_t>(c.height - 1 - y) * rowBytes];

@@ -5,47 +5,47 @@
 
 void DrawItemIcon(Canvas &c, int x, int y, int s, int item, int grade) {
   int cx = x + s / 2, cy = y + s / 2;
-  int u = s / 10;  // a unit of the icon grid
+  int u = s / 10; // a unit of the icon grid
   uint32_t gradeCol = grade == 0 ? 0xB0B8C0 : (grade == 1 ? 0xE0B040 : 0xE06060);
   switch (item) {
-    case 1:  // bottle of tea
+    case 1: // bottle of tea
       FillRoundRect(c, cx - 2 * u, cy - 2 * u, 4 * u, 6 * u, u, 0x6AAA5A);
       FillRect(c, cx - u, cy - 4 * u, 2 * u, 2 * u, 0x6AAA5A);
       FillRect(c, cx - u, cy - 4 * u - u / 2, 2 * u, u, 0x2A6A2A);
       FillRect(c, cx - 2 * u, cy, 4 * u, u + 1, inkWhite);
       break;
-    case 2:  // rice ball
+    case 2: // rice ball
       FillPolygon(c, {cx, cy - 4 * u, cx + 4 * u, cy + 3 * u, cx - 4 * u, cy + 3 * u}, inkWhite);
       FillRect(c, cx - 2 * u, cy + u, 4 * u, 2 * u, 0x203020);
       break;
-    case 3:  // small energy drink
+    case 3: // small energy drink
       FillRoundRect(c, cx - 2 * u, cy - 3 * u, 4 * u, 7 * u, u / 2 + 1, 0xA05A20);
       FillRect(c, cx - 2 * u, cy - u, 4 * u, 2 * u, inkYellow);
       FillRect(c, cx - u, cy - 4 * u, 2 * u, u + 1, 0xD0D0D0);
       break;
-    case 4:  // newspaper
+    case 4: // newspaper
       FillRect(c, cx - 4 * u, cy - 3 * u, 8 * u, 6 * u, 0xF0F0E8);
       FillRect(c, cx - 3 * u, cy - 2 * u, 3 * u, 2 * u, 0x606060);
       for (int k = 0; k < 4; ++k) FillRect(c, cx + u / 2, cy - 2 * u + k * u, 2 * u, 1, 0x606060);
       for (int k = 0; k < 2; ++k) FillRect(c, cx - 3 * u, cy + u + k * u, 6 * u, 1, 0x606060);
       break;
-    case 5:  // umbrella
+    case 5: // umbrella
       FillPolygon(c, {cx - 4 * u, cy - u, cx, cy - 4 * u, cx + 4 * u, cy - u}, 0x3A6AC0);
       DrawLine(c, cx, cy - u, cx, cy + 3 * u, 2, 0x404040);
       DrawLine(c, cx, cy + 3 * u, cx - u, cy + 4 * u, 2, 0x404040);
       break;
-    case 6:  // book of tickets
+    case 6: // book of tickets
       FillRect(c, cx - 4 * u + 2, cy - 2 * u + 2, 8 * u, 5 * u, 0xA0C0E0);
       FillRect(c, cx - 4 * u, cy - 2 * u, 8 * u, 5 * u, 0xD8E8F8);
       FrameRect(c, cx - 4 * u, cy - 2 * u, 8 * u, 5 * u, 1, 0x4070A0);
       for (int k = 0; k < 3; ++k) FillRect(c, cx - 3 * u + k * 2 * u, cy - u, u, 3 * u, 0x4070A0);
       break;
-    case 7:  // charm bag
+    case 7: // charm bag
       FillRoundRect(c, cx - 3 * u, cy - 2 * u, 6 * u, 6 * u, u, 0xC03030);
       FillRect(c, cx - 3 * u, cy - u, 6 * u, u / 2 + 1, inkYellow);
       DrawLine(c, cx, cy - 2 * u, cx, cy - 4 * u, 2, inkYellow);
       break;
-    case 8:  // headphones
+    case 8: // headphones
       for (int a = 0; a <= 20; ++a) {
         double t = M_PI + a * M_PI / 20;
         FillCircle(c, cx + static_cast<int>(3.2 * u * std::cos(t)), cy + static_cast<int>(3.2 * u * std::sin(t)), 1,
@@ -54,23 +54,23 @@ void DrawItemIcon(Canvas &c, int x, int y, int s, int item, int grade) {
       FillRoundRect(c, cx - 4 * u, cy - u / 2, 2 * u, 3 * u, u / 2, 0x303840);
       FillRoundRect(c, cx + 2 * u, cy - u / 2, 2 * u, 3 * u, u / 2, 0x303840);
       break;
-    case 9:  // sneakers
+    case 9: // sneakers
       FillRoundRect(c, cx - 4 * u, cy, 8 * u, 2 * u, u, gradeCol);
       FillRoundRect(c, cx - 4 * u, cy - 2 * u, 4 * u, 3 * u, u, gradeCol);
       FillRect(c, cx - 4 * u, cy + 2 * u - 2, 8 * u, 2, 0x404040);
       break;
-    case 10:  // wristwatch
+    case 10: // wristwatch
       FillRect(c, cx - u, cy - 4 * u, 2 * u, 8 * u, 0x604030);
       FillCircle(c, cx, cy, 2 * u + 1, gradeCol);
       FillCircle(c, cx, cy, 2 * u - 1, inkWhite);
       DrawLine(c, cx, cy, cx, cy - u, 1, inkBlack);
       DrawLine(c, cx, cy, cx + u, cy, 1, inkBlack);
       break;
-    case 11:  // bag
+    case 11: // bag
       FillRoundRect(c, cx - 4 * u, cy - u, 8 * u, 5 * u, u, gradeCol);
       FrameRect(c, cx - 2 * u, cy - 3 * u, 4 * u, 2 * u + 1, 2, Shade(gradeCol, 60));
       break;
-    case 12:  // crumpled paper: worthless
+    case 12: // crumpled paper: worthless
       FillPolygon(c,
                   {cx - 3 * u, cy - u, cx - u, cy - 3 * u, cx + 2 * u, cy - 2 * u, cx + 3 * u, cy + u, cx + u,
                    cy + 3 * u, cx - 2 * u, cy + 2 * u},
@@ -118,7 +118,7 @@ void DrawActionIcon(Canvas &c, int x, int y, int cell) {
       DrawLine(c, x + 32, y + 22, x + 35, y + 24, 1, inkWhite);
       break;
     }
-    case 5:  // flight: an arrow out through a door
+    case 5: // flight: an arrow out through a door
       FillRect(c, x + 24, y + 7, 10, 26, Shade(base, 60));
       FillRect(c, x + 26, y + 9, 6, 22, 0xD8DCE0);
       FillPolygon(c,

@@ -28,7 +28,7 @@ static void Journey(Canvas &c, int frame, int frames, bool night) {
   DrawCitySkyline(sky, 330, 0, 0, night);
   for (int y = 0; y < 330; ++y)
     for (int x = 0; x < 640; ++x)
-      if (sky.pixels[y * 640 + x] == 0) sky.pixels[y * 640 + x] = keyColour;  // drop the helper's sky
+      if (sky.pixels[y * 640 + x] == 0) sky.pixels[y * 640 + x] = keyColour; // drop the helper's sky
   int shift = (frame * 2) % 640;
   Blit(c, sky, -shift, 0, true);
   Blit(c, sky, 640 - shift, 0, true);
@@ -36,10 +36,12 @@ static void Journey(Canvas &c, int frame, int frames, bool night) {
   FillRect(c, 0, 318, 640, 14, night ? 0x303848 : 0x7A7E86);
   for (int x = -(frame * 12) % 160; x < 640; x += 160) FillRect(c, x, 332, 18, 148, night ? 0x202838 : 0x6A6E76);
   int trainX = static_cast<int>(-700 + 1400 * t);
-  DrawTrainSide(c, trainX, 316, 2, night ? 0x8A90A0 : 0xE2E6EA, night ? 0x2F6FB5 : 0x2F8A4F);
-  if (night)
-    for (int k = 0; k < 12; ++k) FillRect(c, trainX + 18 + (k % 6) * 46 + (k / 6) * 306, 220, 32, 26, 0xF2D27A);
-  for (int x = -(frame * 30) % 220; x < 640; x += 220) FillRect(c, x, 0, 10, 480, night ? 0x05070C : 0x2A2E36);
+  DrawTrainSide(c, trainX, 316, 2, night ? 0x8A90A0 : 0xE2E6EA, night ? 0x2F6FB5 : 0x2F8A4F, night);
+  // Catenary poles rush past in front.
+  for (int x = -(frame * 30) % 320; x < 640; x += 320) {
+    FillRect(c, x, 150, 6, 180, night ? 0x05070C : 0x3A3E46);
+    FillRect(c, x - 20, 160, 46, 4, night ? 0x05070C : 0x3A3E46);
+  }
 }
 
 static void Caption(Canvas &c, const char *text, double alpha) {
@@ -93,8 +95,13 @@ static void Promotion(Canvas &c, int frame, int frames) {
     Fade(c, 1.0 - Phase(frame, 0, 15));
   } else if (frame < 2 * quarter) {
     FillRect(c, 0, 0, 640, 480, 0x101828);
+    // The scenery passes behind the car's windows while the figure walks along the car.
+    Canvas band = NewCanvas(640, 100, 0);
+    DrawScenery(band, 0, 0, 100, 1, false);
+    int shift = (frame * 8) % 640;
+    Blit(c, band, -shift, 150, false);
+    Blit(c, band, 640 - shift, 150, false);
     Canvas panel = NewCanvas(640, 300, keyColour);
-    DrawScenery(panel, 0, 70, 100, 1 + frame / 50, false);
     DrawCarPanel(panel, 1, true, 0);
     Blit(c, panel, 0, 80, true);
     Pose walk;

@@ -45,10 +45,10 @@ void Close(Encoder &e) {
   }
 }
 
-}  // namespace
+} // namespace
 
 bool WriteMovie(const AssetEntry &entry, const std::string &outPath) {
-  av_log_set_level(AV_LOG_ERROR);  // the encoders' notes on rounding are of no interest here
+  av_log_set_level(AV_LOG_ERROR); // the encoders' notes on rounding are of no interest here
   Encoder e;
   const int w = entry.width, h = entry.height;
   const int frames = entry.lengthMs * movieFps / 1000;

@@ -82,8 +82,11 @@ void PaintPassengers(Canvas &c) {
     for (int pose = 0; pose < 2; ++pose) {
       Pose p;
       p.strap = pose;
-      p.bag = kind % 3;
-      DrawPerson(c, 80 * kind + 40, 170 * pose + 166, 150 + (kind % 3) * 5, p, colours[kind], kind % 2 == 1);
+      p.bag = kind == 1 || kind == 4 ? 1 : (kind == 2 ? 2 : 0);
+      p.coat = kind == 0 || kind == 3;
+      p.hair = kind == 0 || kind == 4 ? 1 : (kind == 5 ? 2 : 0);
+      p.backpack = kind == 5;
+      DrawPerson(c, 80 * kind + 40, 170 * pose + 166, 138 + (kind % 3) * 4, p, colours[kind], kind % 2 == 1);
     }
 }
 
@@ -105,7 +108,7 @@ void PaintStatusLabels(Canvas &c) {
 }
 
 void PaintMoneyLabel(Canvas &c) { DrawText(c, 2, 1, "円", 14, inkWhite, 1, 0x101010); }
-void PaintExpLabel(Canvas &c) { DrawText(c, 2, 1, "NEXT", 12, 0xBFD4EA, 1, 0x101010); }
+void PaintExpLabel(Canvas &c) { DrawText(c, 2, 1, "pt", 14, 0xBFD4EA, 1, 0x101010); }
 
 void PaintRouteBar(Canvas &c) {
   FillRect(c, 0, 6, 374, 4, 0x8A96A8);
@@ -176,9 +179,9 @@ void PaintGaugeFrames(Canvas &c) {
 }
 
 void PaintGaugeBars(Canvas &c) {
-  FillGradient(c, 0, 0, 100, 11, 0x7AB8F8, 0x2A68C8);   // power
-  FillGradient(c, 0, 11, 100, 11, 0xFFE070, 0xE0A020);  // power full
-  FillGradient(c, 0, 22, 100, 11, 0xF8A0D0, 0xC04A8A);  // escape
+  FillGradient(c, 0, 0, 100, 11, 0x7AB8F8, 0x2A68C8);  // power
+  FillGradient(c, 0, 11, 100, 11, 0xFFE070, 0xE0A020); // power full
+  FillGradient(c, 0, 22, 100, 11, 0xF8A0D0, 0xC04A8A); // escape
 }
 
 void PaintStatusFrame(Canvas &c) {

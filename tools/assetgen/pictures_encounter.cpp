@@ -12,11 +12,13 @@ void PaintEncounterBackground(Canvas &c) {
   DrawPanel(c, 452, 90, 180, 280, 0x241428, 0x7A3450);
   DrawText(c, 20, 72, "あなた", 14, 0x8AB0E0);
   DrawText(c, 572, 72, "相手", 14, 0xE08AA0);
-  // Silhouettes facing each other behind the centre.
-  Pose p;
-  DrawPerson(c, 200, 420, 150, p, 0x1E2A44, false);
-  DrawPerson(c, 440, 420, 146, p, 0x33203A, true);
+  // The two sides as small silhouettes facing each other under the centre panel.
   FillRect(c, 0, 420, 640, 60, 0x0A0E18);
+  FillEllipse(c, 320, 424, 110, 8, 0x161C2C);
+  Pose p;
+  DrawPerson(c, 272, 424, 78, p, 0x2A3A60, false);
+  DrawPerson(c, 368, 424, 76, p, 0x4A2A48, true);
+  DrawTextCentred(c, 320, 360, "ＶＳ", 14, 0x3A4460);
   DrawText(c, 54, 440, "終了", 12, 0x6A7A98);
 }
 

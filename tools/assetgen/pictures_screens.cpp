@@ -189,16 +189,20 @@ void PaintSaveButton(Canvas &c) { DrawButton(c, 0, 0, 80, 21, "セーブ", 0, 14
 
 void PaintResultPanels(Canvas &c) {
   // Left: the result panel; digits are placed by the game at x 161.. (relative), rows from y 39.
-  FillRoundRect(c, 0, 0, 195, 256, 10, 0xBFD4EA);
-  FillRoundRect(c, 2, 2, 191, 252, 9, 0x14203A);
-  DrawTextCentred(c, 97, 8, "勝負の結果", 18, 0xF2CF3A);
+  // The numbers of the last column and the bottom row run to the panel's edges, so it has no right or bottom
+  // border: a header bar and a left accent instead.
+  FillRect(c, 0, 0, 195, 256, 0x14203A);
+  FillGradient(c, 0, 0, 195, 30, 0x3A5A8A, 0x24406A);
+  FillRect(c, 0, 0, 3, 256, 0xBFD4EA);
+  DrawTextCentred(c, 97, 6, "勝負の結果", 18, 0xF2CF3A);
   static const char *const rows[6] = {"経過ターン", "最大コンボ", "エリア１", "エリア２", "エリア３", "声"};
   for (int k = 0; k < 6; ++k) DrawText(c, 14, 38 + 21 * k, rows[k], 14, inkWhite);
   for (int k = 0; k < 4; ++k) DrawText(c, 179, 80 + 21 * k, "/", 14, 0xBFD4EA);
   DrawText(c, 14, 176, "ボーナス", 14, inkWhite);
   DrawText(c, 14, 202, "獲得経験値", 14, 0xF2CF3A);
-  FillRect(c, 10, 228, 175, 1, 0x6A88B0);
+  FillRect(c, 10, 230, 185, 1, 0x6A88B0);
   DrawText(c, 14, 240, "経験値", 14, inkWhite);
+  DrawText(c, 188, 240, "/", 14, 0xBFD4EA);
   // Right: the level-up panel (old level at 68, new level at 136 on y 40; labels from y 69; rows 180, 220).
   FillRoundRect(c, 195, 0, 195, 256, 10, 0xF2CF3A);
   FillRoundRect(c, 197, 2, 191, 252, 9, 0x2A1C10);
@@ -212,7 +216,7 @@ void PaintResultPanels(Canvas &c) {
 }
 
 void PaintRewardLabels(Canvas &c) {
-  static const char *const labels[5] = {"最大HP  ＋５", "★  ×   獲得", "攻撃力  ＋１", "防御力  ＋１",
+  static const char *const labels[5] = {"最大HP  ＋５", "★×      獲得", "攻撃力  ＋１", "防御力  ＋１",
                                         "おこづかい ＋２"};
   for (int k = 0; k < 5; ++k) DrawText(c, 4, 19 * k + 2, labels[k], 14, inkWhite, 1, 0x101010);
 }

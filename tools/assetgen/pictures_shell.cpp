@@ -117,7 +117,7 @@ void PaintStoryNightTrain(Canvas &c) {
   FillRect(c, 0, 300, 640, 12, 0x404858);
   for (int x = 0; x < 640; x += 64)
     DrawLine(c, x, 312, x + 32, 340, 3, 0x404858), DrawLine(c, x + 64, 312, x + 32, 340, 3, 0x404858);
-  DrawTrainSide(c, 80, 298, 2, 0x8A90A0, 0x2F6FB5);
+  DrawTrainSide(c, 80, 298, 2, 0x8A90A0, 0x2F6FB5, true);
   for (int x = 0; x < 640; x += 23) FillRect(c, x, 380 + (x * 7) % 60, 12, 2, 0x3A4A70);
 }
 
@@ -135,8 +135,8 @@ void PaintTitleLogo(Canvas &c) {
   FillRect(c, 8, 80, 96, 12, 0x2F8A4F);
   FillCircle(c, 28, 104, 7, inkYellow);
   FillCircle(c, 84, 104, 7, inkYellow);
-  DrawText(c, 116, 34, gameTitle, 36, inkWhite, 1, 0x1A3A6A);
-  DrawText(c, 122, 86, "通勤電車の駆け引き", 18, 0xBFD4EA, 1, 0x1A3A6A);
+  DrawText(c, 114, 36, gameTitle, 30, inkWhite, 1, 0x1A3A6A);
+  DrawText(c, 118, 84, "通勤電車の駆け引き", 18, 0xBFD4EA, 1, 0x1A3A6A);
 }
 
 void PaintMessageWindow(Canvas &c) {
@@ -153,17 +153,23 @@ void PaintTutorialWindow(Canvas &c) {
 }
 
 void PaintTitleBackground(Canvas &c) {
-  DrawCitySkyline(c, 300, 0x1A2A5A, 0xE6A070, false);
-  FillRect(c, 0, 300, 640, 180, 0x2A2E3A);
-  DrawTrainSide(c, -40, 300, 3, 0xD8DCE0, 0x2F8A4F);
-  FillRect(c, 0, 304, 640, 176, 0x1C2030);
-  BlendRect(c, 0, 0, 640, 480, 0x000010, 70);
+  // Dawn over the city; a train crosses a viaduct, small against the skyline, under the title.
+  DrawCitySkyline(c, 286, 0x141E44, 0xE89A68, true);
+  BlendRect(c, 0, 0, 640, 286, 0x101830, 60);
+  for (int k = 0; k < 40; ++k) SetPixel(c, (k * 97) % 640, (k * 53) % 120, 0xE8ECF8); // the last stars
+  FillRect(c, 0, 286, 640, 194, 0x161A28);
+  FillRect(c, 0, 272, 640, 10, 0x2A3042);
+  for (int x = 20; x < 640; x += 110) FillRect(c, x, 282, 12, 60, 0x222838);
+  Canvas train = NewCanvas(940, 140, keyColour);
+  DrawTrainSide(train, 20, 130, 3, 0xD8DCE0, 0x2F8A4F, true);
+  BlitScaledKeyed(c, train, 130, 212, 470, 70);
   Canvas logo = NewCanvas(332, 142, keyColour);
   PaintTitleLogo(logo);
   Blit(c, logo, 154, 40, true);
   // A soft plate behind the menu.
-  BlendRect(c, 220, 305, 200, 140, 0x000000, 110);
-  DrawTextCentred(c, 320, 456, "© 体験版  ESCキーで終了", 12, 0x8A909A);
+  FillRoundRect(c, 222, 306, 196, 136, 10, 0x0C101C);
+  FillRoundRect(c, 224, 308, 192, 132, 9, 0x1A2236);
+  DrawTextCentred(c, 320, 456, "体験版", 12, 0x8A909A);
 }
 
 // One variant of the title menu: rows at y 0, 30, 60 and 90, 20 pixels high.
@@ -235,7 +241,7 @@ void PaintDialogStrip(Canvas &c) {
                                        "セーブしました",         "がらくたを拾いました", "セーブできませんでした"};
   for (int r = 0; r < 12; ++r) {
     int y = 19 * r;
-    int w = r == 3 ? 155 : 206;  // row 3 is shown 155 pixels wide
+    int w = r == 3 ? 155 : 206; // row 3 is shown 155 pixels wide
     FillRect(c, 0, y, 206, 19, 0x0C1424);
     FillRect(c, 0, y, w, 19, 0x8CA0C0);
     FillRect(c, 1, y + 1, w - 2, 17, 0x18243C);

@@ -25,9 +25,9 @@ void PaintPointerMarks(Canvas &c) {
     for (int y = 0; y < 34; ++y)
       for (int x = 0; x < 34; ++x) {
         int sx = x, sy = y;
-        if (k == 1) sx = x, sy = 33 - y;  // down
-        if (k == 2) sx = y, sy = x;       // left
-        if (k == 3) sx = y, sy = 33 - x;  // right
+        if (k == 1) sx = x, sy = 33 - y; // down
+        if (k == 2) sx = y, sy = x;      // left
+        if (k == 3) sx = y, sy = 33 - x; // right
         SetPixel(c, 34 * k + x, y, GetPixel(up, sx, sy));
       }
   }
@@ -89,7 +89,7 @@ static void HomeScreen(Canvas &c, bool evening) {
     DrawText(c, 30, 113 + 21 * k + 2, entries[k], 14, k == 2 ? 0x8A96A8 : inkWhite);
   }
   GoalBox(c);
-  FillRoundRect(c, 536, 356, 88, 29, 6, 0x101828);  // the seat of the commute / sleep button
+  FillRoundRect(c, 536, 356, 88, 29, 6, 0x101828); // the seat of the commute / sleep button
 }
 
 void PaintHomeMorning(Canvas &c) {

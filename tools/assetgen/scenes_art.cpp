@@ -37,7 +37,7 @@ void DrawCarPanel(Canvas &c, int panel, bool keyedWindows, int y0) {
       int wx = sx + 10 + k * (winW + 10);
       FillRoundRect(c, wx - 4, y0 + 72, winW + 8, 96, 6, 0xB9B4A6);
       FillRect(c, wx, y0 + 78, winW, 84, glass);
-      FillRect(c, wx, y0 + 116, winW, 4, 0xB9B4A6);  // the sash
+      FillRect(c, wx, y0 + 116, winW, 4, 0xB9B4A6); // the sash
     }
     // Luggage rack and hand straps.
     FillRect(c, sx, y0 + 44, sw, 5, 0x9AA0A8);
@@ -55,7 +55,7 @@ void DrawCarPanel(Canvas &c, int panel, bool keyedWindows, int y0) {
     FillRect(c, sx + 4, y0 + 180, sw - 8, 2, 0x5886B2);
     FillRoundRect(c, sx - 2, y0 + 212, sw + 4, 18, 5, 0x345E88);
     FillRect(c, sx, y0 + 230, sw, 20, 0x5C5C58);
-    FillRect(c, sx - 4, y0 + 168, 6, 62, 0xB0B6BE);  // armrests
+    FillRect(c, sx - 4, y0 + 168, 6, 62, 0xB0B6BE); // armrests
     FillRect(c, sx + sw - 2, y0 + 168, 6, 62, 0xB0B6BE);
   }
   // Double doors with tall windows.
@@ -66,7 +66,7 @@ void DrawCarPanel(Canvas &c, int panel, bool keyedWindows, int y0) {
     FillRoundRect(c, dx + 10, y0 + 78, doorW / 2 - 21, 84, 4, glass);
   }
   FillRect(c, doorX + doorW / 2 - 1, y0 + 58, 2, 192, 0x8E939A);
-  FillRect(c, doorX - 6, y0 + 246, doorW + 12, 6, 0xE2C44C);  // the yellow sill line
+  FillRect(c, doorX - 6, y0 + 246, doorW + 12, 6, 0xE2C44C); // the yellow sill line
   // Car ends: a gangway door at the outer end of the first and last panel.
   if (panel == 0 || panel == 2) {
     int ex = panel == 0 ? 0 : 600;
@@ -138,7 +138,7 @@ void DrawCitySkyline(Canvas &c, int horizonY, uint32_t skyTop, uint32_t skyBotto
   }
 }
 
-void DrawTrainSide(Canvas &c, int x, int railY, int cars, uint32_t body, uint32_t stripe) {
+void DrawTrainSide(Canvas &c, int x, int railY, int cars, uint32_t body, uint32_t stripe, bool lit) {
   const int carW = 300, carH = 92;
   FillRect(c, x - 20, railY, cars * (carW + 6) + 60, 4, 0x6A6A6A);
   for (int k = 0; k < cars; ++k) {
@@ -146,7 +146,7 @@ void DrawTrainSide(Canvas &c, int x, int railY, int cars, uint32_t body, uint32_
     int top = railY - carH - 14;
     FillRoundRect(c, cx, top, carW, carH, 10, body);
     FillRect(c, cx, top + carH - 30, carW, 10, stripe);
-    for (int w = 0; w < 6; ++w) FillRoundRect(c, cx + 18 + w * 46, top + 16, 32, 26, 3, 0x30405A);
+    for (int w = 0; w < 6; ++w) FillRoundRect(c, cx + 18 + w * 46, top + 16, 32, 26, 3, lit ? 0xF2D27A : 0x30405A);
     for (int d = 0; d < 2; ++d) FillRect(c, cx + 70 + d * 140, top + 12, 26, carH - 14, Shade(body, 88));
     FillRect(c, cx + 30, railY - 14, 40, 12, 0x303030);
     FillRect(c, cx + carW - 70, railY - 14, 40, 12, 0x303030);
@@ -184,7 +184,7 @@ void DrawStation(Canvas &c, bool evening) {
 
 void DrawHomeRoom(Canvas &c, bool evening) {
   FillRect(c, 0, 0, c.width, c.height, 0xE8DCC4);
-  FillRect(c, 0, 330, c.width, 150, 0xA67C52);  // wooden floor
+  FillRect(c, 0, 330, c.width, 150, 0xA67C52); // wooden floor
   for (int y = 340; y < 480; y += 22) FillRect(c, 0, y, c.width, 1, 0x8E6842);
   FillRect(c, 0, 322, c.width, 8, 0xF4EEE0);
   // Window with sky.

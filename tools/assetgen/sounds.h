@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-const int soundRate = 22050;  // samples per second of every sound file (mono, 16-bit)
+const int soundRate = 22050; // samples per second of every sound file (mono, 16-bit)
 
 // The samples (-1..1) of a sound file of the kit, by its path in the asset table ("SE/s14"). Empty if unknown.
 std::vector<float> MakeSound(const std::string &path);
