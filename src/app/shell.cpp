@@ -1,8 +1,10 @@
 // Start-up, the main loop and input edges.
 #include "app/shell.h"
 
+#include "app/scene_ids.h"
 #include "platform/kit.h"
 #include "render/renderer.h"
+#include "scenes/system_file.h"
 
 int currentScene = 0;
 int sceneStep = 0;
@@ -29,12 +31,26 @@ int StartGame() {
   return 0;
 }
 
+// Alt+Enter (polled from the kit between frames) switches the screen mode as the settings screen's mode button
+// does, and the choice is stored in the system file. Images survive the switch in this kit, so only the settings
+// screen, whose mode button shows the mode, is reloaded.
+static void ToggleScreenMode() {
+  fullScreen = fullScreen == 0 ? 1 : 0;
+  SetWindowedMode(fullScreen == 0 ? 1 : 0);
+  SetDrawTargetBack();
+  if (fullScreen == 1) SetCursorVisible(1);
+  SetKeyColour(255, 0, 255);
+  if (currentScene == kSceneScreenSettings) LoadScene(kSceneScreenSettings);
+  WriteSystemFile();
+}
+
 int RunLoopPass() {
   if (loopEnded) return 0;
   if (PumpMessages() != 0 || quitRequested != 0) {
     loopEnded = 1;
     return 0;
   }
+  while (TakeWindowModeToggle()) ToggleScreenMode();
   // Read afresh every pass, so a speed change made during a frame applies from the next one.
   if (frameDelayMs > 0) SleepMs(frameDelayMs);
   RunFrame();

@@ -24,6 +24,9 @@ int SetKeyColour(int r, int g, int b);
 int ClearScreen();
 int PresentFrame(); // shows the frame and paces to the display (or to 60 Hz)
 int SetCursorVisible(int visible);
+// 1 once for each time the player asked to switch between window and full screen (Alt+Enter), else 0. The shell
+// polls it once per frame and switches as the settings screen's mode button does, so the choice is stored.
+int TakeWindowModeToggle();
 
 // Input.
 int GetMousePos(int *x, int *y); // 640 x 480 logical pixels

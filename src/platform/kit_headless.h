@@ -1,6 +1,8 @@
 // Controls of the headless back end, used by the tests and by the autoplay runner (never by game code).
 // Time is virtual: PresentFrame advances the clock by one 60 Hz frame, and WaitMs, SleepMs, WaitAnyInput and
-// movies advance it instead of blocking. Input is whatever the caller set last. Every call worth checking is
+// movies advance it instead of blocking. WaitAnyInput returns at once, 100 ms later on the clock, as if the left
+// button had been pressed (a script cannot press anything while no frame runs); movies are decoded to their end
+// and advance the clock by their length. Input is whatever the caller set last. Every call worth checking is
 // written to the trace as "FRAME EVENT ARGS".
 #pragma once
 
@@ -9,17 +11,19 @@
 #include <string>
 
 void HeadlessSetMouse(int x, int y);
-void HeadlessSetButtons(int bits);                              // bit 0 left, bit 1 right
-void HeadlessSetKey(int key, int down);                         // kitKeyEscape
-void HeadlessCloseWindow();                                     // PumpMessages reports the close on its next call
-void HeadlessSetSeed(uint32_t seed);                            // RandomUpTo's generator
-void HeadlessSetTrace(FILE *file);                              // nullptr: no trace
+void HeadlessSetButtons(int bits);      // bit 0 left, bit 1 right
+void HeadlessSetKey(int key, int down); // kitKeyEscape
+void HeadlessCloseWindow();             // PumpMessages reports the close on its next call
+void HeadlessPressWindowModeToggle();   // as Alt+Enter: TakeWindowModeToggle returns 1 once for it
+void HeadlessSetSeed(uint32_t seed);    // RandomUpTo's generator
+void HeadlessSetTrace(FILE *file);      // nullptr: no trace
 void HeadlessTrace(const char *event, const std::string &args); // one trace line at the current frame
 long long HeadlessFrames();                                     // frames presented so far
 long long HeadlessClockMs();                                    // the virtual clock, in milliseconds
 int HeadlessSoundsStarted();                                    // one-shot sounds started so far
 int HeadlessWindowed();                                         // the mode last set with SetWindowedMode
 int HeadlessCursorVisible();
+int HeadlessMovieFrames(); // pictures decoded by the last PlayMovieFile (0 when it did not open)
 int HeadlessWriteScreenshot(const char *pngPath); // the last presented frame; 0 or -1
 // The last presented frame as 640 x 480 RGBA bytes (row-major, 4 bytes a pixel), for pixel checks in tests.
 const unsigned char *HeadlessFramePixels();

@@ -1,0 +1,195 @@
+// Images and drawing on an SDL renderer, shared by the window and the headless back end so that a screenshot
+// shows exactly what a player sees.
+#include <vector>
+
+#include "platform/common/kit_common.h"
+#include "platform/kit.h"
+
+// One loaded image. Handles are indices into imageTable, which only grows: a freed image keeps its row with a null
+// texture, so its handle stays invalid for the rest of the run.
+struct KitImage {
+  SDL_Texture *texture; // the key colour transparent
+  SDL_Surface *pixels;  // ARGB8888, alpha 0 where keyed; kept only for blending onto a software screen
+  int width, height;
+};
+
+static std::vector<KitImage> imageTable;
+static SDL_Renderer *renderer = nullptr;
+static SDL_Surface *softwareScreen = nullptr;
+static int keyR = 255, keyG = 0, keyB = 255;
+static int blendAlpha = 255; // 255 while blending is off
+
+void KitAttachRenderer(SDL_Renderer *target, SDL_Surface *screen) {
+  renderer = target;
+  softwareScreen = screen;
+  imageTable.reserve(4096);
+}
+
+void KitDetachRenderer() {
+  DeleteAllImages(0);
+  KitFreeTextCache();
+  renderer = nullptr;
+  softwareScreen = nullptr;
+  blendAlpha = 255;
+}
+
+SDL_Renderer *KitRenderer() { return renderer; }
+
+int MakeColour(int r, int g, int b) { return (r & 255) << 16 | (g & 255) << 8 | (b & 255); }
+
+int SetDrawTargetBack() {
+  if (renderer != nullptr) SDL_SetRenderTarget(renderer, nullptr);
+  return 0;
+}
+
+int SetKeyColour(int r, int g, int b) {
+  keyR = r & 255;
+  keyG = g & 255;
+  keyB = b & 255;
+  return 0;
+}
+
+int ClearScreen() {
+  if (renderer == nullptr) return 0;
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  return 0;
+}
+
+int SetBlend(int mode, int parameter) {
+  if (mode == 1) {
+    blendAlpha = parameter < 0 ? 0 : parameter > 255 ? 255 : parameter;
+  } else {
+    blendAlpha = 255;
+  }
+  return 0;
+}
+
+// The current per-draw opacity, for the text drawing code.
+int KitBlendAlpha() { return blendAlpha; }
+
+int LoadImageBytes(const unsigned char *bytes, int size) {
+  if (renderer == nullptr || bytes == nullptr || size <= 0) return -1;
+  SDL_RWops *stream = SDL_RWFromConstMem(bytes, size);
+  if (stream == nullptr) return -1;
+  SDL_Surface *decoded = SDL_LoadBMP_RW(stream, 1);
+  if (decoded == nullptr) return -1;
+  // Every BMP depth is brought to one 32-bit form without alpha, so the key colour matches exactly and a stray
+  // alpha channel in the file cannot hide pixels.
+  SDL_Surface *pixels = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGB888, 0);
+  SDL_FreeSurface(decoded);
+  if (pixels == nullptr) return -1;
+  SDL_SetColorKey(pixels, SDL_TRUE, SDL_MapRGB(pixels->format, keyR, keyG, keyB));
+  SDL_Texture *texture = SDL_CreateTextureFromSurface(renderer, pixels);
+  SDL_Surface *blendPixels = nullptr;
+  if (texture != nullptr && softwareScreen != nullptr) {
+    blendPixels = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (blendPixels == nullptr) {
+      SDL_DestroyTexture(texture);
+      texture = nullptr;
+    }
+  }
+  int width = pixels->w, height = pixels->h;
+  SDL_FreeSurface(pixels);
+  if (texture == nullptr) return -1;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  imageTable.push_back(KitImage{texture, blendPixels, width, height});
+  return static_cast<int>(imageTable.size()) - 1;
+}
+
+int LoadImageFile(const char *path, int flag) {
+  SDL_RWops *stream = SDL_RWFromFile(KitPath(path).c_str(), "rb");
+  if (stream == nullptr) return -1;
+  Sint64 size = SDL_RWsize(stream);
+  if (size <= 0 || size > (1 << 28)) {
+    SDL_RWclose(stream);
+    return -1;
+  }
+  std::vector<unsigned char> bytes(static_cast<size_t>(size));
+  size_t got = SDL_RWread(stream, bytes.data(), 1, bytes.size());
+  SDL_RWclose(stream);
+  if (got != bytes.size()) return -1;
+  return LoadImageBytes(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+static KitImage *FindImage(int handle) {
+  if (handle < 0 || handle >= static_cast<int>(imageTable.size())) return nullptr;
+  KitImage *image = &imageTable[handle];
+  return image->texture != nullptr ? image : nullptr;
+}
+
+static void FreeImage(KitImage *image) {
+  if (image->texture != nullptr) SDL_DestroyTexture(image->texture);
+  if (image->pixels != nullptr) SDL_FreeSurface(image->pixels);
+  *image = KitImage{nullptr, nullptr, 0, 0};
+}
+
+int DeleteImage(int handle, int flag) {
+  KitImage *image = FindImage(handle);
+  if (image == nullptr) return -1;
+  FreeImage(image);
+  return 0;
+}
+
+int DeleteAllImages(int flag) {
+  for (KitImage &image : imageTable) FreeImage(&image);
+  return 0;
+}
+
+// Blends the source rectangle of an image onto the software screen at blendAlpha, rounding to the nearest level;
+// keyed pixels are left alone. Called for translucent draws only, after the renderer's pending drawing is done.
+static void BlendOntoScreen(SDL_Surface *pixels, const SDL_Rect &source, int x, int y, int mirror) {
+  SDL_RenderFlush(renderer);
+  int left = x < 0 ? -x : 0;
+  int top = y < 0 ? -y : 0;
+  int right = x + source.w > softwareScreen->w ? softwareScreen->w - x : source.w;
+  int bottom = y + source.h > softwareScreen->h ? softwareScreen->h - y : source.h;
+  int alpha = blendAlpha, rest = 255 - blendAlpha;
+  for (int row = top; row < bottom; row++) {
+    const Uint32 *from = reinterpret_cast<const Uint32 *>(static_cast<const Uint8 *>(pixels->pixels) +
+                                                          (source.y + row) * pixels->pitch);
+    Uint32 *to = reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(softwareScreen->pixels) +
+                                            (y + row) * softwareScreen->pitch);
+    for (int column = left; column < right; column++) {
+      Uint32 s = from[mirror ? source.x + source.w - 1 - column : source.x + column];
+      if ((s >> 24) == 0) continue;
+      Uint32 d = to[x + column];
+      Uint32 blended = 0xff000000u;
+      for (int shift = 0; shift <= 16; shift += 8) {
+        int level = ((s >> shift & 255) * alpha + (d >> shift & 255) * rest + 127) / 255;
+        blended |= static_cast<Uint32>(level) << shift;
+      }
+      to[x + column] = blended;
+    }
+  }
+}
+
+int DrawImageRect(int x, int y, int srcX, int srcY, int width, int height, int handle, int transparent,
+                  int mirror) {
+  KitImage *image = FindImage(handle);
+  if (image == nullptr || renderer == nullptr) return -1;
+  // The game always draws with transparency, so an image keeps only its keyed texture and a draw without the
+  // flag shows the same picture.
+  SDL_Texture *texture = image->texture;
+  // The part of the asked rectangle that lies inside the image; SDL would stretch a rectangle that reaches past
+  // the image's edge, so it is cut here and the screen position moved to match. The screen edges are clipped by
+  // the renderer.
+  int left = srcX < 0 ? 0 : srcX;
+  int top = srcY < 0 ? 0 : srcY;
+  int right = srcX + width > image->width ? image->width : srcX + width;
+  int bottom = srcY + height > image->height ? image->height : srcY + height;
+  if (right <= left || bottom <= top) return 0;
+  SDL_Rect source{left, top, right - left, bottom - top};
+  SDL_Rect dest{mirror ? x + (srcX + width - right) : x + (left - srcX), y + (top - srcY), source.w, source.h};
+  if (blendAlpha < 255 && image->pixels != nullptr) {
+    BlendOntoScreen(image->pixels, source, dest.x, dest.y, mirror);
+    return 0;
+  }
+  SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(blendAlpha));
+  if (mirror) {
+    SDL_RenderCopyEx(renderer, texture, &source, &dest, 0.0, nullptr, SDL_FLIP_HORIZONTAL);
+  } else {
+    SDL_RenderCopy(renderer, texture, &source, &dest);
+  }
+  return 0;
+}

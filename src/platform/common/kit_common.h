@@ -1,0 +1,101 @@
+// What the two back ends of the kit share: the drawing code on an SDL renderer, text, the sound table, the movie
+// decoder and the file helpers. Only kit_sdl.cpp, kit_headless.cpp and the tools include this header; game code
+// sees kit.h alone.
+#pragma once
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <cstdint>
+
+extern "C" {
+struct AVFormatContext;
+struct AVCodecContext;
+struct AVFrame;
+struct AVPacket;
+struct SwrContext;
+struct SwsContext;
+}
+
+const int kitScreenWidth = 640;
+const int kitScreenHeight = 480;
+
+// Drawing. The back end makes the renderer at StartKit and hands it over here; every drawing operation of kit.h
+// then goes to it. KitDetachRenderer frees every texture (images and cached texts) and forgets the renderer; the
+// image handles stay invalid afterwards, as after DeleteAllImages.
+// screen: the 640 x 480 RGB888 surface a software renderer draws on, or nullptr for a window's own renderer. SDL's
+// software blending truncates twice and can miss the exact blend by almost 2 levels, so translucent draws onto
+// such a surface are blended here, rounded to the nearest level, as a graphics card does.
+void KitAttachRenderer(SDL_Renderer *renderer, SDL_Surface *screen);
+void KitDetachRenderer();
+SDL_Renderer *KitRenderer();
+
+// Text. KitOpenFont finds the monospaced Japanese font through fontconfig and opens it at 16 px; without one it
+// prints one line to stderr naming the package to install and returns -1, and DrawText then draws nothing.
+int KitOpenFont();
+void KitCloseFont();
+void KitFreeTextCache();
+// Shift-JIS (CP932) to UTF-8 into out (always terminated); returns the UTF-8 length.
+int KitShiftJisToUtf8(const char *text, char *out, int outSize);
+
+// Random numbers: one generator for both back ends, seeded by the back end (a fixed seed in tests).
+void KitSeedRandom(uint32_t seed);
+
+// Files. kitWriteHook, when set, is told of every successful WriteFileAtomically with the path as the game passed
+// it (the headless back end traces it).
+extern void (*kitWriteHook)(const char *gamePath);
+
+// Sounds: chunks loaded through SDL_mixer, kept under handles that count up and are never reused. The audio device
+// must be open (the headless back end opens SDL's dummy driver, so loading still proves the file is good).
+int KitSoundLoad(const char *hostPath); // handle or -1
+Mix_Chunk *KitSoundChunk(int handle);   // nullptr for an invalid or freed handle
+void KitSoundFree(int handle);
+void KitSoundFreeAll();
+// Hundredths of a decibel (10000 full, 6000 = -40 dB) to SDL_mixer's 0..128: gain = 10^((v - 10000) / 2000);
+// above 10000 counts as 10000, negative as silence.
+int KitVolumeToMix(int volume);
+
+// Movies: a decoder over FFmpeg's libraries. KitMovieOpen returns -1 (with one line on stderr) when the file is
+// missing or has no decodable video; KitMovieNext then hands out one decoded item at a time until the file ends
+// or breaks.
+struct KitMovie {
+  AVFormatContext *format;
+  AVCodecContext *video;
+  AVCodecContext *audio;
+  SwrContext *resampler;
+  SwsContext *scaler; // only for pictures that are not planar YUV 4:2:0
+  AVFrame *frame;
+  AVFrame *converted; // the picture brought to YUV 4:2:0 by the scaler
+  AVPacket *packet;
+  int videoStream, audioStream;
+  int width, height;
+  double videoTimeBase, audioTimeBase;
+  double frameSeconds;          // the nominal duration of one video frame
+  int audioRate, audioChannels; // the format KitMovieNext converts sound to (signed 16-bit, interleaved)
+  int draining;                 // the file has ended; the decoders are being flushed
+  int videoDone, audioDone;     // the decoder has given its last frame
+  int failed;                   // the file broke midway
+  unsigned char *audioOut;      // converted sound of the last audio item
+  int audioOutCapacity;         // in bytes
+  // Pictures decoded ahead of their time, oldest first (a ring of kitMovieQueueSize).
+  AVFrame *queue[8];
+  double queueTimes[8];
+  int queueFirst, queueCount;
+};
+const int kitMovieQueueSize = 8;
+const int kitMovieEnd = 0;
+const int kitMovieVideo = 1;
+const int kitMovieAudio = 2;
+// rate and channels: the sound format wanted (the mixer's); 0 for the decoder's own.
+int KitMovieOpen(KitMovie *movie, const char *hostPath, int rate, int channels);
+// The next item: kitMovieVideo (movie->frame holds the picture, *seconds its time), kitMovieAudio (movie->audioOut
+// holds *bytes of converted sound starting at *seconds), or kitMovieEnd (the file ended or broke: see failed).
+int KitMovieNext(KitMovie *movie, double *seconds, int *bytes);
+// The window back end keeps a few decoded pictures ahead of the clock: KitMovieQueuePicture moves the picture just
+// decoded to the end of the queue (0, or -1 when the queue is full); KitMovieUploadFirst puts the oldest one into
+// a streaming IYUV texture of the movie's size and drops it from the queue.
+int KitMovieQueuePicture(KitMovie *movie, double seconds);
+int KitMovieUploadFirst(KitMovie *movie, SDL_Texture *texture);
+// Draws the texture centred at its own size on a black screen.
+void KitMovieDraw(KitMovie *movie, SDL_Texture *texture);
+void KitMovieClose(KitMovie *movie);

@@ -1,0 +1,629 @@
+// The window back end: an SDL2 window showing the 640 x 480 screen, windowed or on the whole desktop (scaled by the
+// largest whole factor that fits, on black), sound through SDL2_mixer and movies through FFmpeg's libraries.
+//
+// Drawing goes through the shared drawing code. With a graphics card the renderer draws straight into the window
+// with a logical size of 640 x 480; without one (a machine with no OpenGL, SDL's dummy driver in tests) the frame
+// is drawn by the software renderer onto a 640 x 480 surface, exactly as in the headless back end, and copied to
+// the window when it is presented.
+#include "platform/kit_sdl.h"
+
+#include <SDL2/SDL_image.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "platform/common/kit_common.h"
+#include "platform/kit.h"
+
+const double kFrameSeconds = 1.0 / 60.0;
+
+static SDL_Window *window = nullptr;
+static SDL_Renderer *renderer = nullptr;
+static SDL_Surface *softwareScreen = nullptr; // only without a graphics card
+static SDL_Surface *lastSurface = nullptr;    // the window surface the border was last painted on, and its size
+static int lastSurfaceWidth = 0, lastSurfaceHeight = 0;
+static std::string caption;
+static int windowedWanted = 1;
+static int started = 0;
+static int windowClosed = 0;
+static int pendingModeToggles = 0;
+static int screenshotWanted = 0;
+static int inputPressed = 0; // bits of the last press seen while waiting for input
+static Uint64 nextFrameTicks = 0;
+
+static int audioOpen = 0;
+static int audioRate = 44100, audioChannels = 2;
+static Mix_Chunk *oneShot = nullptr;
+
+// Where the 640 x 480 picture sits in the window, in the window's pixels.
+struct Placement {
+  int x, y, width, height;
+  int whole; // the whole scale factor, or 0 when the window is smaller than the picture and it is scaled down
+};
+
+static Placement CurrentPlacement() {
+  int outputWidth = kitScreenWidth, outputHeight = kitScreenHeight;
+  SDL_GetWindowSizeInPixels(window, &outputWidth, &outputHeight);
+  Placement place;
+  int factor = outputWidth / kitScreenWidth < outputHeight / kitScreenHeight ? outputWidth / kitScreenWidth
+                                                                             : outputHeight / kitScreenHeight;
+  place.whole = factor;
+  if (factor >= 1) {
+    place.width = kitScreenWidth * factor;
+    place.height = kitScreenHeight * factor;
+  } else if (outputWidth * kitScreenHeight < outputHeight * kitScreenWidth) {
+    place.width = outputWidth;
+    place.height = outputWidth * kitScreenHeight / kitScreenWidth;
+  } else {
+    place.height = outputHeight;
+    place.width = outputHeight * kitScreenWidth / kitScreenHeight;
+  }
+  place.x = (outputWidth - place.width) / 2;
+  place.y = (outputHeight - place.height) / 2;
+  return place;
+}
+
+// Nearest-neighbour at a whole factor; smooth only when the window is too small for the picture at all.
+static void ApplyScaling() {
+  Placement place = CurrentPlacement();
+  if (softwareScreen == nullptr) {
+    SDL_RenderSetIntegerScale(renderer, place.whole >= 1 ? SDL_TRUE : SDL_FALSE);
+    SDL_RenderSetLogicalSize(renderer, kitScreenWidth, kitScreenHeight);
+  }
+}
+
+int SetKitLogEnabled(int flag) { return 0; }
+
+int SetWindowTitle(const char *text) {
+  char utf8[512];
+  KitShiftJisToUtf8(text, utf8, sizeof utf8);
+  caption = utf8;
+  if (window != nullptr) SDL_SetWindowTitle(window, caption.c_str());
+  return 0;
+}
+
+int SetWindowedMode(int windowed) {
+  windowedWanted = windowed != 0 ? 1 : 0;
+  if (window == nullptr) return 0;
+  if (windowedWanted) {
+    SDL_SetWindowFullscreen(window, 0);
+    SDL_SetWindowSize(window, kitScreenWidth, kitScreenHeight);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  } else {
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+  ApplyScaling();
+  return 0;
+}
+
+static int OpenAudio() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+      Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr,
+                          SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) == 0) {
+    return 1;
+  }
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return 0;
+}
+
+// An OpenGL that draws on the processor (Mesa's llvmpipe or softpipe, as on a virtual display) costs several times
+// what the plain software path does for the same picture, so the kit takes the software path there.
+static int IsSoftwareOpenGl() {
+  typedef const unsigned char *(*GetString)(unsigned int name);
+  GetString getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (getString == nullptr || SDL_GL_GetCurrentContext() == nullptr) return 0;
+  const unsigned char *name = getString(0x1F01); // GL_RENDERER
+  if (name == nullptr) return 0;
+  const char *text = reinterpret_cast<const char *>(name);
+  return std::strstr(text, "llvmpipe") != nullptr || std::strstr(text, "softpipe") != nullptr ||
+         std::strstr(text, "Software Rasterizer") != nullptr || std::strstr(text, "swrast") != nullptr;
+}
+
+int StartKit() {
+  if (started) return 0;
+  // Only what the game uses: other subsystems (game controllers, haptics, sensors) cost start-up time.
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return -1;
+  Uint32 flags = windowedWanted ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kitScreenWidth,
+                            kitScreenHeight, flags | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window == nullptr) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return -1;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  SDL_RendererInfo info;
+  if (renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 &&
+      ((info.flags & SDL_RENDERER_SOFTWARE) || IsSoftwareOpenGl())) {
+    SDL_DestroyRenderer(renderer);
+    renderer = nullptr;
+  }
+  if (renderer == nullptr) {
+    // The window's own pixels are then shown without OpenGL (shared memory under X11).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    softwareScreen = SDL_CreateRGBSurfaceWithFormat(0, kitScreenWidth, kitScreenHeight, 32, SDL_PIXELFORMAT_RGB888);
+    if (softwareScreen != nullptr) renderer = SDL_CreateSoftwareRenderer(softwareScreen);
+  }
+  if (renderer == nullptr) {
+    if (softwareScreen != nullptr) SDL_FreeSurface(softwareScreen);
+    softwareScreen = nullptr;
+    SDL_DestroyWindow(window);
+    window = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return -1;
+  }
+  ApplyScaling();
+  KitAttachRenderer(renderer, softwareScreen);
+  KitOpenFont();
+  KitSeedRandom(static_cast<uint32_t>(SDL_GetPerformanceCounter()));
+  // Without a sound device the game runs on in silence: SDL's dummy driver takes the sounds, so they still load
+  // and every handle behaves as usual.
+  audioOpen = OpenAudio();
+  if (!audioOpen) {
+    std::fprintf(stderr, "no sound device: the game runs without sound\n");
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    audioOpen = OpenAudio();
+  }
+  if (audioOpen) {
+    Uint16 format;
+    Mix_QuerySpec(&audioRate, &format, &audioChannels);
+    Mix_AllocateChannels(16);
+  }
+  windowClosed = 0;
+  nextFrameTicks = 0;
+  started = 1;
+  return 0;
+}
+
+int EndKit() {
+  if (!started) return 0;
+  DeleteAllSounds(0);
+  if (audioOpen) Mix_CloseAudio();
+  audioOpen = 0;
+  KitDetachRenderer();
+  KitCloseFont();
+  SDL_DestroyRenderer(renderer);
+  renderer = nullptr;
+  if (softwareScreen != nullptr) SDL_FreeSurface(softwareScreen);
+  softwareScreen = nullptr;
+  SDL_DestroyWindow(window);
+  window = nullptr;
+  lastSurface = nullptr;
+  SDL_Quit();
+  started = 0;
+  return 0;
+}
+
+static void HandleEvent(const SDL_Event &event) {
+  switch (event.type) {
+    case SDL_QUIT: windowClosed = 1; break;
+    case SDL_KEYDOWN:
+      if (event.key.repeat) break;
+      inputPressed |= 8;
+      if ((event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) &&
+          (event.key.keysym.mod & KMOD_ALT)) {
+        pendingModeToggles++;
+      }
+      if (event.key.keysym.sym == SDLK_F12) screenshotWanted = 1;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      inputPressed |= event.button.button == SDL_BUTTON_LEFT ? 1 : event.button.button == SDL_BUTTON_RIGHT ? 2 : 4;
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ApplyScaling();
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) lastSurface = nullptr; // the border is sent again
+      break;
+    default: break;
+  }
+}
+
+int PumpMessages() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) HandleEvent(event);
+  return windowClosed;
+}
+
+// Samples the picture at its place in a larger or smaller image (nearest pixel) into 640 x 480 RGBA bytes.
+static void SamplePicture(const unsigned char *image, int pitch, int left, int top, int width, int height,
+                          unsigned char *rgba) {
+  for (int y = 0; y < kitScreenHeight; y++) {
+    const unsigned char *row = image + static_cast<size_t>(top + y * height / kitScreenHeight) * pitch;
+    for (int x = 0; x < kitScreenWidth; x++) {
+      std::memcpy(rgba + (y * kitScreenWidth + x) * 4, row + (left + x * width / kitScreenWidth) * 4, 4);
+    }
+  }
+}
+
+// The picture as the player sees it, at 640 x 480, as RGBA bytes. window: read the window's own pixels (after
+// the software screen was copied there) rather than the drawing.
+static int ReadFrame(unsigned char *rgba, int fromWindow) {
+  if (softwareScreen != nullptr) {
+    SDL_RenderFlush(renderer);
+    SDL_Surface *source = softwareScreen;
+    Placement place{0, 0, kitScreenWidth, kitScreenHeight, 1};
+    if (fromWindow) {
+      source = SDL_GetWindowSurface(window);
+      if (source == nullptr) return -1;
+      place = CurrentPlacement();
+    }
+    size_t bytes = static_cast<size_t>(source->w) * source->h * 4;
+    unsigned char *converted = static_cast<unsigned char *>(SDL_malloc(bytes));
+    if (converted == nullptr) return -1;
+    int result = SDL_ConvertPixels(source->w, source->h, source->format->format, source->pixels, source->pitch,
+                                   SDL_PIXELFORMAT_RGBA32, converted, source->w * 4);
+    if (result == 0) SamplePicture(converted, source->w * 4, place.x, place.y, place.width, place.height, rgba);
+    SDL_free(converted);
+    return result;
+  }
+  // The back buffer holds the picture at the window's scale, inside the renderer's viewport.
+  SDL_Rect view;
+  SDL_RenderGetViewport(renderer, &view);
+  float scaleX = 1.0f, scaleY = 1.0f;
+  SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+  int width = static_cast<int>(kitScreenWidth * scaleX), height = static_cast<int>(kitScreenHeight * scaleY);
+  if (width <= 0 || height <= 0) return -1;
+  unsigned char *full = static_cast<unsigned char *>(SDL_malloc(static_cast<size_t>(width) * height * 4));
+  if (full == nullptr) return -1;
+  int result = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, full, width * 4);
+  if (result == 0) SamplePicture(full, width * 4, 0, 0, width, height, rgba);
+  SDL_free(full);
+  return result;
+}
+
+// F12: the frame about to be shown goes into screenshots/ beside the game, under the date and time.
+static void SaveScreenshot() {
+  unsigned char *rgba = static_cast<unsigned char *>(SDL_malloc(kitScreenWidth * kitScreenHeight * 4));
+  if (rgba == nullptr) return;
+  if (ReadFrame(rgba, 0) == 0) {
+    mkdir("screenshots", 0777);
+    char name[64];
+    std::time_t now = std::time(nullptr);
+    std::tm local;
+    localtime_r(&now, &local);
+    std::strftime(name, sizeof name, "screenshots/%Y%m%d-%H%M%S", &local);
+    std::string path = std::string(name) + ".png";
+    struct stat info;
+    for (int n = 2; stat(path.c_str(), &info) == 0; n++)
+      path = std::string(name) + "-" + std::to_string(n) + ".png";
+    SDL_Surface *frame = SDL_CreateRGBSurfaceWithFormatFrom(rgba, kitScreenWidth, kitScreenHeight, 32,
+                                                            kitScreenWidth * 4, SDL_PIXELFORMAT_RGBA32);
+    if (frame != nullptr && IMG_SavePNG(frame, path.c_str()) == 0)
+      std::fprintf(stderr, "screenshot %s\n", path.c_str());
+    if (frame != nullptr) SDL_FreeSurface(frame);
+  }
+  SDL_free(rgba);
+}
+
+// Shows what has been drawn: the software screen is copied into the window at its place, on black.
+static void ShowFrame() {
+  if (softwareScreen == nullptr) {
+    SDL_RenderPresent(renderer);
+    return;
+  }
+  SDL_RenderFlush(renderer);
+  SDL_Surface *surface = SDL_GetWindowSurface(window);
+  if (surface == nullptr) return;
+  Placement place = CurrentPlacement();
+  SDL_Rect dest{place.x, place.y, place.width, place.height};
+  // The black border is painted when the window changes size; after that only the picture is copied and sent.
+  int bordered = surface->w != place.width || surface->h != place.height;
+  int whole =
+      bordered && (surface != lastSurface || surface->w != lastSurfaceWidth || surface->h != lastSurfaceHeight);
+  if (whole) SDL_FillRect(surface, nullptr, 0);
+  lastSurface = surface;
+  lastSurfaceWidth = surface->w;
+  lastSurfaceHeight = surface->h;
+  SDL_SetSurfaceBlendMode(softwareScreen, SDL_BLENDMODE_NONE);
+  if (place.whole == 1) {
+    SDL_BlitSurface(softwareScreen, nullptr, surface, &dest);
+  } else if (place.whole > 1 || SDL_SoftStretchLinear(softwareScreen, nullptr, surface, &dest) != 0) {
+    SDL_BlitScaled(softwareScreen, nullptr, surface, &dest); // nearest neighbour
+  }
+  if (whole) {
+    SDL_UpdateWindowSurface(window);
+  } else {
+    SDL_UpdateWindowSurfaceRects(window, &dest, 1);
+  }
+}
+
+// Sixty frames a second at most. With working vsync the present itself waits for the display and this sleeps
+// not at all; where vsync is missing or ignored (virtual displays, some drivers) the present returns at once and
+// the rest of the frame is slept away. Never a busy wait.
+static void PaceFrame() {
+  Uint64 frequency = SDL_GetPerformanceFrequency();
+  Uint64 frame = static_cast<Uint64>(frequency * kFrameSeconds);
+  Uint64 now = SDL_GetPerformanceCounter();
+  if (nextFrameTicks == 0 || now > nextFrameTicks + frame) nextFrameTicks = now; // first frame, or fell behind
+  // Woken by vsync within a few milliseconds of the schedule: keep its rhythm rather than sleep past a blank.
+  if (nextFrameTicks > now + frequency * 4 / 1000) {
+    SDL_Delay(static_cast<Uint32>((nextFrameTicks - now) * 1000 / frequency));
+    now = SDL_GetPerformanceCounter();
+  }
+  nextFrameTicks += frame;
+  if (nextFrameTicks < now) nextFrameTicks = now;
+}
+
+int PresentFrame() {
+  if (!started) return 0;
+  if (screenshotWanted) {
+    screenshotWanted = 0;
+    SaveScreenshot();
+  }
+  ShowFrame();
+  PaceFrame();
+  return 0;
+}
+
+int SetCursorVisible(int visible) {
+  SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+  return 0;
+}
+
+int TakeWindowModeToggle() {
+  if (pendingModeToggles == 0) return 0;
+  pendingModeToggles--;
+  return 1;
+}
+
+// The pointer in the 640 x 480 picture's pixels, also in full screen where the picture is scaled and centred;
+// outside the picture the numbers run past its edges.
+int GetMousePos(int *x, int *y) {
+  int pointX = 0, pointY = 0, windowWidth = 1, windowHeight = 1, pixelWidth = 1, pixelHeight = 1;
+  SDL_GetMouseState(&pointX, &pointY);
+  if (window == nullptr) {
+    *x = pointX;
+    *y = pointY;
+    return 0;
+  }
+  SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+  SDL_GetWindowSizeInPixels(window, &pixelWidth, &pixelHeight);
+  Placement place = CurrentPlacement();
+  long long pixelX = static_cast<long long>(pointX) * pixelWidth / (windowWidth > 0 ? windowWidth : 1);
+  long long pixelY = static_cast<long long>(pointY) * pixelHeight / (windowHeight > 0 ? windowHeight : 1);
+  long long offsetX = pixelX - place.x, offsetY = pixelY - place.y;
+  // Floor division, so the pixels just left of the picture are -1 and not 0.
+  auto floorDiv = [](long long a, long long b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
+  *x = static_cast<int>(floorDiv(offsetX * kitScreenWidth, place.width));
+  *y = static_cast<int>(floorDiv(offsetY * kitScreenHeight, place.height));
+  return 0;
+}
+
+int GetMouseButtons() {
+  Uint32 state = SDL_GetMouseState(nullptr, nullptr);
+  return ((state & SDL_BUTTON_LMASK) ? 1 : 0) | ((state & SDL_BUTTON_RMASK) ? 2 : 0);
+}
+
+int IsKeyDown(int key) {
+  if (key != kitKeyEscape) return 0;
+  return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_ESCAPE] ? 1 : 0;
+}
+
+// Blocks for the full time while the window stays responsive; a close ends the wait early and is reported by the
+// next PumpMessages.
+int WaitMs(int ms) {
+  Uint64 end = SDL_GetTicks64() + (ms > 0 ? ms : 0);
+  for (;;) {
+    Uint64 now = SDL_GetTicks64();
+    if (now >= end || windowClosed) return 0;
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(end - now))) HandleEvent(event);
+  }
+}
+
+static int AnythingHeld() {
+  if (SDL_GetMouseState(nullptr, nullptr) != 0) return 1;
+  int keys = 0;
+  const Uint8 *state = SDL_GetKeyboardState(&keys);
+  for (int i = 0; i < keys; i++) {
+    if (state[i]) return 1;
+  }
+  return 0;
+}
+
+// First everything must be let go, then a key or button pressed; returns the press (bit 0 left, bit 1 right,
+// bit 2 another button, bit 3 a key), or 0 when the window was closed meanwhile.
+int WaitAnyInput() {
+  SDL_Event event;
+  PumpMessages();
+  while (!windowClosed && AnythingHeld()) {
+    if (SDL_WaitEventTimeout(&event, 100)) HandleEvent(event);
+  }
+  inputPressed = 0;
+  while (!windowClosed && inputPressed == 0) {
+    if (SDL_WaitEventTimeout(&event, 100)) HandleEvent(event);
+  }
+  return windowClosed ? 0 : inputPressed;
+}
+
+void SleepMs(int ms) {
+  if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+}
+
+// The movie's sound, handed from the decoding loop to the mixer's thread through a ring of bytes. Counters only
+// grow; the thread owns readCount and the loop owns writeCount.
+const int kMovieRingBytes = 1 << 18;
+static unsigned char movieRing[kMovieRingBytes];
+static SDL_atomic_t movieRingRead, movieRingWrite, movieBytesPlayed;
+
+// Runs on the mixer's thread in place of music; the game's looping music and one-shots are mixed on top.
+static void MovieSound(void *unused, Uint8 *stream, int length) {
+  int read = SDL_AtomicGet(&movieRingRead);
+  int available = SDL_AtomicGet(&movieRingWrite) - read;
+  int take = available < length ? available : length;
+  for (int i = 0; i < take; i++) stream[i] = movieRing[(read + i) & (kMovieRingBytes - 1)];
+  std::memset(stream + take, 0, static_cast<size_t>(length - take));
+  SDL_AtomicSet(&movieRingRead, read + take);
+  SDL_AtomicAdd(&movieBytesPlayed, length);
+}
+
+// Moves as much of the pending sound into the ring as fits; returns the bytes still pending.
+static int FeedMovieSound(const unsigned char *bytes, int count) {
+  int write = SDL_AtomicGet(&movieRingWrite);
+  int room = kMovieRingBytes - (write - SDL_AtomicGet(&movieRingRead));
+  int put = count < room ? count : room;
+  for (int i = 0; i < put; i++) movieRing[(write + i) & (kMovieRingBytes - 1)] = bytes[i];
+  SDL_AtomicSet(&movieRingWrite, write + put);
+  return count - put;
+}
+
+// Shows a movie at its own size, centred on black, until it ends; pictures are timed against the sound the
+// device has played (or the wall clock for a silent movie). A missing or broken file returns at once, one that
+// breaks midway ends there, and a closed window ends it (the next PumpMessages reports the close).
+int PlayMovieFile(const char *path, int scale, int playType) {
+  if (!started || windowClosed) return 0;
+  KitMovie movie;
+  if (KitMovieOpen(&movie, KitPath(path).c_str(), audioOpen ? audioRate : 0, audioOpen ? audioChannels : 0) != 0) {
+    return 0;
+  }
+  SDL_Texture *texture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_IYUV, SDL_TEXTUREACCESS_STREAMING, movie.width, movie.height);
+  if (texture == nullptr) {
+    KitMovieClose(&movie);
+    return 0;
+  }
+  int withSound = audioOpen && movie.audio != nullptr;
+  double bytesPerSecond = 2.0 * audioChannels * audioRate;
+  if (withSound) {
+    SDL_AtomicSet(&movieRingRead, 0);
+    SDL_AtomicSet(&movieRingWrite, 0);
+    SDL_AtomicSet(&movieBytesPlayed, 0);
+  }
+  int hooked = 0;
+  Uint64 frequency = SDL_GetPerformanceFrequency();
+  Uint64 start = SDL_GetPerformanceCounter();
+  double lastSoundClock = -1.0, lastSoundWall = 0.0, soundEnd = 0.0, lastPicture = -1.0;
+  int pendingBytes = 0, pendingOffset = 0, ended = 0;
+  for (;;) {
+    PumpMessages();
+    if (windowClosed) break;
+    // Decode ahead while there is room for pictures and sound.
+    while (!ended) {
+      if (pendingBytes > 0) {
+        int left = FeedMovieSound(movie.audioOut + pendingOffset, pendingBytes);
+        pendingOffset += pendingBytes - left;
+        pendingBytes = left;
+        if (pendingBytes > 0) break;
+      }
+      if (movie.queueCount == kitMovieQueueSize) break;
+      double seconds;
+      int bytes;
+      int item = KitMovieNext(&movie, &seconds, &bytes);
+      if (item == kitMovieEnd) {
+        ended = 1;
+      } else if (item == kitMovieVideo) {
+        KitMovieQueuePicture(&movie, seconds);
+        if (seconds > lastPicture) lastPicture = seconds;
+      } else if (withSound) {
+        pendingBytes = bytes;
+        pendingOffset = 0;
+        if (seconds + bytes / bytesPerSecond > soundEnd) soundEnd = seconds + bytes / bytesPerSecond;
+      }
+    }
+    if (withSound && !hooked) {
+      Mix_HookMusic(MovieSound, nullptr);
+      hooked = 1;
+    }
+    double wall = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+    double clock = wall;
+    if (withSound) {
+      // The sound device's clock; should the device stall, the wall clock carries on from where it stood.
+      double played = SDL_AtomicGet(&movieBytesPlayed) / bytesPerSecond;
+      if (played != lastSoundClock) {
+        lastSoundClock = played;
+        lastSoundWall = wall;
+      }
+      clock = wall - lastSoundWall > 0.5 ? lastSoundClock + (wall - lastSoundWall) : played;
+    }
+    // The newest picture that is due is shown; older due ones are skipped when decoding fell behind.
+    int due = 0;
+    while (movie.queueCount > 0 && movie.queueTimes[movie.queueFirst] <= clock) {
+      if (movie.queueCount > 1 && movie.queueTimes[(movie.queueFirst + 1) % kitMovieQueueSize] <= clock) {
+        movie.queueFirst = (movie.queueFirst + 1) % kitMovieQueueSize;
+        movie.queueCount--;
+        continue;
+      }
+      KitMovieUploadFirst(&movie, texture);
+      due = 1;
+    }
+    if (due) {
+      KitMovieDraw(&movie, texture);
+      ShowFrame();
+    }
+    double end = lastPicture >= 0.0 ? lastPicture + movie.frameSeconds : 0.0;
+    if (soundEnd > end) end = soundEnd;
+    if (ended && movie.queueCount == 0 && clock >= end) break;
+    double untilNext = movie.queueCount > 0 ? movie.queueTimes[movie.queueFirst] - clock : end - clock;
+    int waitMs = static_cast<int>(untilNext * 1000.0);
+    waitMs = waitMs < 1 ? 1 : waitMs > 10 ? 10 : waitMs;
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, waitMs)) HandleEvent(event);
+  }
+  if (hooked) Mix_HookMusic(nullptr, nullptr);
+  SDL_DestroyTexture(texture);
+  KitMovieClose(&movie);
+  // The frame that called the movie goes on drawing on the black screen it began with.
+  ClearScreen();
+  nextFrameTicks = 0;
+  return 0;
+}
+
+int LoadSound(const char *path, int buffers, int unused) {
+  if (!audioOpen) return -1;
+  return KitSoundLoad(KitPath(path).c_str());
+}
+
+static void HaltChunk(Mix_Chunk *chunk) {
+  for (int channel = 0; channel < Mix_AllocateChannels(-1); channel++) {
+    if (Mix_GetChunk(channel) == chunk && Mix_Playing(channel)) Mix_HaltChannel(channel);
+  }
+}
+
+// Mode 3 loops in the background; any other mode plays once in the background.
+int PlaySound(int handle, int mode, int fromStart) {
+  Mix_Chunk *chunk = KitSoundChunk(handle);
+  if (chunk == nullptr) return -1;
+  HaltChunk(chunk);
+  return Mix_PlayChannel(-1, chunk, mode == 3 ? -1 : 0) >= 0 ? 0 : -1;
+}
+
+int StopSound(int handle) {
+  Mix_Chunk *chunk = KitSoundChunk(handle);
+  if (chunk == nullptr) return -1;
+  HaltChunk(chunk);
+  return 0;
+}
+
+int SetSoundVolume(int volume, int handle) {
+  Mix_Chunk *chunk = KitSoundChunk(handle);
+  if (chunk == nullptr) return -1;
+  Mix_VolumeChunk(chunk, KitVolumeToMix(volume));
+  return 0;
+}
+
+int DeleteAllSounds(int flag) {
+  KitSoundFreeAll();
+  if (oneShot != nullptr) Mix_FreeChunk(oneShot);
+  oneShot = nullptr;
+  return 0;
+}
+
+int PlaySoundFileOnce(const char *path, int mode) {
+  if (oneShot != nullptr) Mix_FreeChunk(oneShot); // cuts it off if it still plays
+  oneShot = nullptr;
+  if (!audioOpen) return -1;
+  oneShot = Mix_LoadWAV(KitPath(path).c_str());
+  if (oneShot == nullptr) return -1;
+  Mix_PlayChannel(-1, oneShot, 0);
+  return 0;
+}
+
+int KitSdlReadFrame(unsigned char *rgba) {
+  if (!started) return -1;
+  return ReadFrame(rgba, 1);
+}
+
+SDL_Window *KitSdlWindow() { return window; }

@@ -1,0 +1,253 @@
+// The window back end under SDL's dummy video and audio drivers: the picture in the window equals the headless
+// one, full screen keeps the picture and the pointer mapping, frames are paced without busy waiting, waits end on
+// a close, and movies play in real time.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "platform/kit.h"
+#include "platform/kit_sdl.h"
+#include "support/test_movie.h"
+#include "window/reference_frame.h"
+
+namespace {
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+std::vector<unsigned char> WindowFrame() {
+  std::vector<unsigned char> rgba(640 * 480 * 4);
+  EXPECT_EQ(KitSdlReadFrame(rgba.data()), 0);
+  return rgba;
+}
+
+// The number of pixels whose colour differs, and the first of them in the message.
+int Differences(const std::vector<unsigned char> &a, const std::vector<unsigned char> &b, std::string *first) {
+  int count = 0;
+  for (int i = 0; i < 640 * 480; i++) {
+    bool same = a[i * 4] == b[i * 4] && a[i * 4 + 1] == b[i * 4 + 1] && a[i * 4 + 2] == b[i * 4 + 2];
+    if (!same && count++ == 0) {
+      *first = "(" + std::to_string(i % 640) + ", " + std::to_string(i / 640) + "): " + std::to_string(a[i * 4]) +
+               " " + std::to_string(a[i * 4 + 1]) + " " + std::to_string(a[i * 4 + 2]) + " against " +
+               std::to_string(b[i * 4]) + " " + std::to_string(b[i * 4 + 1]) + " " + std::to_string(b[i * 4 + 2]);
+    }
+  }
+  return count;
+}
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("kit-window-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir / "GDF");
+    previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    SetWindowTitle("\x82\x73\x82\x6e\x82\x6b\x82\x75\x82\x64\x82\x6d\x82\x51\x20\x91\xcc\x8c\xb1\x94\xc5");
+    SetWindowedMode(1);
+    ASSERT_EQ(StartKit(), 0);
+  }
+  void TearDown() override {
+    EndKit();
+    std::filesystem::path dir = std::filesystem::current_path();
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(dir);
+  }
+  std::filesystem::path previous;
+};
+
+TEST_F(WindowTest, TheWindowShowsExactlyTheHeadlessFrame) {
+  EXPECT_STREQ(SDL_GetWindowTitle(KitSdlWindow()), "ＴＯＬＶＥＮ２ 体験版");
+  DrawReferenceFrame();
+  PresentFrame();
+  std::vector<unsigned char> window = WindowFrame();
+  std::string command = std::string(HEADLESS_FRAME_PATH) + " headless.rgba";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::ifstream in("headless.rgba", std::ios::binary);
+  std::vector<unsigned char> headless((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(headless.size(), window.size());
+  std::string first;
+  EXPECT_EQ(Differences(window, headless, &first), 0) << "first difference at " << first;
+  // Not two empty frames: the text left ink where the background is dark.
+  int lit = 0;
+  for (int x = 300; x < 460; x++) lit += window[(410 * 640 + x) * 4] > 200 ? 1 : 0;
+  EXPECT_GT(lit, 5);
+}
+
+TEST_F(WindowTest, FullScreenAndBackKeepThePictureAndThePointerMapping) {
+  DrawReferenceFrame();
+  PresentFrame();
+  std::vector<unsigned char> reference = WindowFrame();
+  for (int windowed : {0, 1, 0, 1}) {
+    SetWindowedMode(windowed);
+    PumpMessages();
+    int width = 0, height = 0;
+    SDL_GetWindowSizeInPixels(KitSdlWindow(), &width, &height);
+    if (windowed) {
+      EXPECT_EQ(width, 640);
+      EXPECT_EQ(height, 480);
+    } else {
+      SDL_DisplayMode desktop;
+      ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
+      EXPECT_EQ(width, desktop.w);
+      EXPECT_EQ(height, desktop.h);
+    }
+    int factor = std::min(width / 640, height / 480);
+    ASSERT_GE(factor, 1);
+    int left = (width - 640 * factor) / 2, top = (height - 480 * factor) / 2;
+    struct Point {
+      int windowX, windowY, x, y;
+    } points[] = {{left + 100 * factor, top + 50 * factor, 100, 50},
+                  {left, top, 0, 0},
+                  {left + 639 * factor, top + 479 * factor, 639, 479}};
+    for (const Point &p : points) {
+      SDL_WarpMouseInWindow(KitSdlWindow(), p.windowX, p.windowY);
+      PumpMessages();
+      int x = -5, y = -5;
+      GetMousePos(&x, &y);
+      EXPECT_EQ(x, p.x) << "windowed " << windowed;
+      EXPECT_EQ(y, p.y) << "windowed " << windowed;
+    }
+    if (left > 0) {
+      SDL_WarpMouseInWindow(KitSdlWindow(), left - 1, top);
+      PumpMessages();
+      int x = 0, y = 0;
+      GetMousePos(&x, &y);
+      EXPECT_LT(x, 0); // on the black border, outside the picture
+    }
+    DrawReferenceFrame();
+    PresentFrame();
+    std::string first;
+    EXPECT_EQ(Differences(WindowFrame(), reference, &first), 0) << "windowed " << windowed << " at " << first;
+  }
+}
+
+TEST_F(WindowTest, AltEnterCountsOncePerPress) {
+  auto press = [](SDL_Keycode key, Uint16 modifiers, Uint8 repeat) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    event.key.keysym.mod = modifiers;
+    event.key.repeat = repeat;
+    SDL_PushEvent(&event);
+  };
+  press(SDLK_RETURN, KMOD_LALT, 0);
+  press(SDLK_RETURN, KMOD_LALT, 1); // held down: repeats do not count
+  press(SDLK_RETURN, KMOD_NONE, 0); // Enter alone does nothing
+  PumpMessages();
+  EXPECT_EQ(TakeWindowModeToggle(), 1);
+  EXPECT_EQ(TakeWindowModeToggle(), 0);
+}
+
+TEST_F(WindowTest, F12SavesTheFrameIntoScreenshots) {
+  DrawReferenceFrame();
+  PresentFrame();
+  std::vector<unsigned char> shown = WindowFrame();
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = SDLK_F12;
+  SDL_PushEvent(&event);
+  PumpMessages();
+  DrawReferenceFrame();
+  PresentFrame();
+  std::vector<std::filesystem::path> shots;
+  for (auto &entry : std::filesystem::directory_iterator("screenshots")) shots.push_back(entry.path());
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(shots[0].extension(), ".png");
+  SDL_Surface *loaded = IMG_Load(shots[0].string().c_str());
+  ASSERT_NE(loaded, nullptr);
+  SDL_Surface *rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_NE(rgba, nullptr);
+  EXPECT_EQ(rgba->w, 640);
+  EXPECT_EQ(rgba->h, 480);
+  std::vector<unsigned char> saved(640 * 480 * 4);
+  for (int y = 0; y < 480; y++) {
+    std::memcpy(&saved[y * 640 * 4], static_cast<unsigned char *>(rgba->pixels) + y * rgba->pitch, 640 * 4);
+  }
+  SDL_FreeSurface(rgba);
+  std::string first;
+  EXPECT_EQ(Differences(saved, shown, &first), 0) << first;
+}
+
+TEST(WindowFontTest, WithoutAFontTheGameRunsOnAndNamesThePackage) {
+  // A fontconfig set-up that knows no fonts at all.
+  std::string config = (std::filesystem::temp_directory_path() / "kit-no-fonts.conf").string();
+  std::ofstream(config) << "<?xml version=\"1.0\"?><fontconfig></fontconfig>\n";
+  std::string out = (std::filesystem::temp_directory_path() / "kit-no-fonts.rgba").string();
+  std::string err = (std::filesystem::temp_directory_path() / "kit-no-fonts.err").string();
+  std::string command = "FONTCONFIG_FILE=" + config + " " + HEADLESS_FRAME_PATH + " " + out + " 2>" + err;
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  std::ifstream in(err);
+  std::string message((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(message.find("fonts-ipafont-gothic"), std::string::npos) << message;
+  EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+  std::filesystem::remove(config);
+  std::filesystem::remove(out);
+  std::filesystem::remove(err);
+}
+
+TEST_F(WindowTest, FramesArePacedBySleepingAndWaitsEndOnAClose) {
+  auto start = std::chrono::steady_clock::now();
+  std::clock_t cpuStart = std::clock();
+  for (int i = 0; i < 30; i++) {
+    PumpMessages();
+    ClearScreen();
+    PresentFrame();
+  }
+  double wall = Seconds(start), cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+  EXPECT_GT(wall, 29 / 60.0 - 0.02);
+  EXPECT_LT(wall, 1.0);
+  EXPECT_LT(cpu, wall / 2) << "frames are paced by sleeping, not spinning";
+
+  start = std::chrono::steady_clock::now();
+  WaitMs(120);
+  EXPECT_GE(Seconds(start), 0.119);
+  EXPECT_LT(Seconds(start), 0.5);
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  start = std::chrono::steady_clock::now();
+  WaitMs(3000);
+  EXPECT_EQ(WaitAnyInput(), 0);
+  EXPECT_LT(Seconds(start), 0.5);
+  EXPECT_NE(PumpMessages(), 0);
+}
+
+TEST_F(WindowTest, MoviesPlayInRealTimeAndBrokenOnesEndAtOnce) {
+  ASSERT_TRUE(MakeTestMovie("GDF/op1", 12, 24, 160, 120, 500));
+  std::ifstream in("GDF/op1", std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::ofstream("GDF/half", std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size() / 2));
+
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(PlayMovieFile(".\\GDF\\op1", 1, 1), 0);
+  EXPECT_GT(Seconds(start), 0.45);
+  EXPECT_LT(Seconds(start), 1.2);
+
+  start = std::chrono::steady_clock::now();
+  EXPECT_EQ(PlayMovieFile(".\\GDF\\missing", 1, 1), 0);
+  EXPECT_LT(Seconds(start), 0.1);
+
+  start = std::chrono::steady_clock::now();
+  EXPECT_EQ(PlayMovieFile(".\\GDF\\half", 1, 1), 0);
+  EXPECT_LT(Seconds(start), 0.5);
+  EXPECT_EQ(PumpMessages(), 0); // the game goes on
+}
+
+} // namespace

@@ -1,0 +1,15 @@
+// Writing the whole kit, and the contact sheet for reviewing pictures at a glance.
+#pragma once
+
+#include <string>
+
+// What GenerateKit writes; the asset tests skip the movies where they only need pictures and sounds.
+enum KitParts { kitPictures = 1, kitSounds = 2, kitMovies = 4, kitAll = 7 };
+
+// Writes outDir/GDF/* and outDir/SE/* for every entry of the asset table (of the selected parts), creating the
+// folders. Returns 0, or -1 after printing what failed to stderr.
+int GenerateKit(const std::string &outDir, int parts = kitAll);
+
+// Every picture of the kit scaled down and labelled with its name, as one PNG. With fromDir non-empty, the PNG
+// files found in that folder (sorted by name) instead. Returns 0 or -1.
+int WriteContactSheet(const std::string &pngPath, const std::string &fromDir);

@@ -1,0 +1,29 @@
+// assetgen OUTDIR                              writes the game's pictures, sounds and movies into OUTDIR
+// assetgen --contact-sheet FILE.png [--from DIR]  one PNG showing every picture of the kit (or DIR's PNG files)
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "generate.h"
+
+int main(int argc, char **argv) {
+  if (argc >= 3 && std::strcmp(argv[1], "--contact-sheet") == 0) {
+    std::string from;
+    if (argc == 5 && std::strcmp(argv[3], "--from") == 0) from = argv[4];
+    if (WriteContactSheet(argv[2], from) != 0) {
+      std::fprintf(stderr, "assetgen: cannot write the contact sheet %s\n", argv[2]);
+      return 1;
+    }
+    return 0;
+  }
+  if (argc != 2 || argv[1][0] == '-') {
+    std::fprintf(stderr, "usage: assetgen OUTDIR\n       assetgen --contact-sheet FILE.png [--from DIR]\n");
+    return 2;
+  }
+  auto start = std::chrono::steady_clock::now();
+  if (GenerateKit(argv[1]) != 0) return 1;
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("assetgen: kit written to %s in %.1f s\n", argv[1], seconds);
+  return 0;
+}
