@@ -47,9 +47,9 @@ struct ResultDigits {
   int first, count, x, y;
 };
 static const ResultDigits resultDigitTable[] = {
-    {0, 2, 378, 129},  {2, 2, 378, 150},                                          // elapsed time, best combo
-    {4, 2, 378, 171},  {6, 2, 378, 192},  {8, 2, 378, 213},  {10, 2, 378, 234},   // successes per action
-    {12, 2, 404, 171}, {14, 2, 404, 192}, {16, 2, 404, 213}, {18, 2, 404, 234},   // tries per action
+    {0, 2, 378, 129},  {2, 2, 378, 150},                                        // elapsed time, best combo
+    {4, 2, 378, 171},  {6, 2, 378, 192},  {8, 2, 378, 213},  {10, 2, 378, 234}, // successes per action
+    {12, 2, 404, 171}, {14, 2, 404, 192}, {16, 2, 404, 213}, {18, 2, 404, 234}, // tries per action
     {20, 3, 378, 267}, {23, 4, 369, 293}, {27, 5, 360, 331}, {32, 5, 413, 331}, // bonus, gained, exp, next
 };
 
@@ -69,7 +69,8 @@ int LoadLessonResult() {
   for (int k = 0; k < 5; k++) sceneTable[2 + k].srcY = 19 * k;
   if (LoadSlotImage(digitTable[0], ".\\GDF\\00-00.als", 0, 0, 8, 15, 1) < 0) return -1;
   for (const ResultDigits &d : resultDigitTable) {
-    for (int i = 0; i < d.count; i++) ShareSlotImage(digitTable[d.first + i], digitTable[0], d.x + 9 * i, d.y, 8, 15, 1);
+    for (int i = 0; i < d.count; i++)
+      ShareSlotImage(digitTable[d.first + i], digitTable[0], d.x + 9 * i, d.y, 8, 15, 1);
   }
   if (LoadSlotImage(tutorialTable[0], ".\\GDF\\msw2.als", 70, 390, 500, 80, 0) < 0) return -1;
 
@@ -152,9 +153,7 @@ void UpdateLessonResult() {
       WaitMs(1500);
       sceneStep = 8;
       break;
-    case 10:
-      EndLesson(2);
-      return;
+    case 10: EndLesson(2); return;
     default: ShowLessonPage(resultPageTable, resultPageCount, sceneStep); break;
   }
   ApplyWindowRule(kResultWindowMode);

@@ -57,9 +57,7 @@ void UpdateLessonSimple() {
       simplePicture.mode = 1;
       ShowLessonPage(simplePageTable, simplePageCount, 14);
       break;
-    case 16:
-      EndLesson(1);
-      return;
+    case 16: EndLesson(1); return;
     default: ShowLessonPage(simplePageTable, simplePageCount, sceneStep); break;
   }
   ApplyWindowRule(kSimpleWindowMode);
