@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tutorial/engine.h"
+#include "tutorial/lesson_encounter.h"
 
 namespace {
 
@@ -22,6 +23,9 @@ const PageSet pageSetTable[] = {
     {"home1", home1PageTable, home1PageCount},
     {"station1", station1PageTable, station1PageCount},
     {"car1", car1PageTable, car1PageCount},
+    {"encounterTour", encounterTourPageTable, encounterTourPageCount},
+    {"encounterTurns", encounterTurnPageTable, encounterTurnPageCount},
+    {"encounterEnd", encounterEndPageTable, encounterEndPageCount},
 };
 
 // Shift-JIS (CP932) to UTF-8; false when the bytes are not valid Shift-JIS.
@@ -123,6 +127,13 @@ TEST(LessonTexts, QuotedTextsAreExact) {
       {3, 23, 2, u8"    ＜[？]をクリックしてアイテムを拾ってみましょう＞"},
       {3, 27, 1, u8"＜車両移動＞"},
       {3, 33, 2, u8"          ＜右へ移動して車両移動してみましょう＞"},
+      {4, 3, 1, u8"～対戦モード～"},
+      {4, 29, 1, u8"＜行動の優劣について＞"},
+      {5, 80, 2, u8"　　　    　　＜開始をクリックして下さい＞"},
+      {5, 159, 2, u8"　　　    　　＜開始をクリックして下さい＞"},
+      {6, 26, 1, u8"＜乗車率について＞"},
+      {6, 40, 1, u8"＜危なくなったら＞"},
+      {6, 46, 1, u8"＜ムービー・ＣＧの切替＞"},
   };
   for (const Quote &q : quoteTable) {
     const PageSet &set = pageSetTable[q.set];
