@@ -215,6 +215,7 @@ void HeadlessSetKey(int key, int down) {
 void HeadlessCloseWindow() { windowClosed = 1; }
 void HeadlessPressWindowModeToggle() { pendingModeToggles++; }
 void HeadlessSetSeed(uint32_t seed) { KitSeedRandom(seed); }
+void HeadlessScriptRandom(const int *values, int count) { KitScriptRandom(values, count); }
 void HeadlessSetTrace(FILE *file) { traceFile = file; }
 
 void HeadlessTrace(const char *event, const std::string &args) {
@@ -259,7 +260,20 @@ const unsigned char *HeadlessFramePixels() {
   return rgbaPixels.data();
 }
 
+static KitDateTime fixedDateTime;
+
+static int FixedDateTime(KitDateTime *out) {
+  *out = fixedDateTime;
+  return 0;
+}
+
+void HeadlessSetDateTime(int year, int month, int day, int hour, int minute, int second) {
+  fixedDateTime = KitDateTime{year, month, day, hour, minute, second};
+  kitDateTimeHook = FixedDateTime;
+}
+
 void HeadlessReset() {
+  kitDateTimeHook = nullptr;
   EndKit();
   presentedPixels.assign(presentedPixels.size(), 0);
   rgbaStale = 1;
@@ -275,4 +289,5 @@ void HeadlessReset() {
   SetKeyColour(255, 0, 255);
   SetBlend(0, 0);
   KitSeedRandom(kDefaultSeed);
+  KitScriptRandom(nullptr, 0);
 }
