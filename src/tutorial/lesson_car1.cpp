@@ -1,4 +1,7 @@
 // Lesson: train car 1 (scene 66), the first lesson on live game logic.
+#include "app/scene_ids.h"
+#include "app/shell.h"
+#include "encounter/car.h"
 #include "tutorial/engine.h"
 #include "tutorial/tutorial.h"
 
@@ -42,7 +45,12 @@ const LessonPage car1PageTable[] = {
 };
 const int car1PageCount = sizeof(car1PageTable) / sizeof(car1PageTable[0]);
 
-int LoadLessonCar() { return 0; }
+// The load shared by scenes 66 and 72: the car screen with the scene's preset, then the lesson's tutorial layer.
+int LoadLessonCar() {
+  if (LoadCarScreen() < 0) return -1;
+  if (currentScene == kSceneLessonCar2) return LoadLessonCar2Layer();
+  return 0;
+}
 void UpdateLessonCar1() {}
 void LeftClickLessonCar1() {}
 void RightClickLessonCar1() {}
