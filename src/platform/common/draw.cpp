@@ -9,8 +9,10 @@
 #include "platform/common/kit_common.h"
 #include "platform/kit.h"
 
-// One loaded image. Handles are indices into imageTable, which only grows: a freed image keeps its row with a null
-// texture, so its handle stays invalid for the rest of the run.
+// One loaded image. Handles count up and are never reused: imageTable holds the rows of the handles from
+// imageBase on, and a freed image keeps its row with a null texture, so its handle stays invalid. Freeing every
+// image (each scene change) drops all the rows and moves imageBase past them, so the table holds one scene's
+// images and does not grow over a long run.
 struct KitImage {
   SDL_Texture *texture; // the key colour transparent
   SDL_Surface *pixels;  // ARGB8888, alpha 0 where keyed; kept only for blending onto a software screen
@@ -19,6 +21,7 @@ struct KitImage {
 };
 
 static std::vector<KitImage> imageTable;
+static int imageBase = 0;
 static SDL_Renderer *renderer = nullptr;
 static SDL_Surface *softwareScreen = nullptr;
 static int keyR = 255, keyG = 0, keyB = 255;
@@ -122,7 +125,7 @@ int LoadImageBytes(const unsigned char *bytes, int size) {
   if (texture == nullptr) return -1;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   imageTable.push_back(KitImage{texture, pixels, width, height, opaque});
-  return static_cast<int>(imageTable.size()) - 1;
+  return imageBase + static_cast<int>(imageTable.size()) - 1;
 }
 
 int LoadImageFile(const char *path, int flag) {
@@ -141,8 +144,9 @@ int LoadImageFile(const char *path, int flag) {
 }
 
 static KitImage *FindImage(int handle) {
-  if (handle < 0 || handle >= static_cast<int>(imageTable.size())) return nullptr;
-  KitImage *image = &imageTable[handle];
+  int row = handle - imageBase;
+  if (handle < 0 || row < 0 || row >= static_cast<int>(imageTable.size())) return nullptr;
+  KitImage *image = &imageTable[row];
   return image->texture != nullptr ? image : nullptr;
 }
 
@@ -161,6 +165,8 @@ int DeleteImage(int handle, int flag) {
 
 int DeleteAllImages(int flag) {
   for (KitImage &image : imageTable) FreeImage(&image);
+  imageBase += static_cast<int>(imageTable.size());
+  imageTable.clear();
   return 0;
 }
 
