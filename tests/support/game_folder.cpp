@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <gtest/gtest.h>
+
 #include "app/shell.h"
 #include "platform/kit.h"
 #include "platform/kit_headless.h"
@@ -93,6 +95,16 @@ void FreshGame() {
   mouseX = mouseY = mouseLatch = escapeLatch = 0;
   StartGame();
 }
+
+// Every test program ends the kit before it exits, as the game does on shut-down: images still loaded by the last
+// test are freed while the kit's tables still hold them, so the leak checker of the sanitizer build sees no
+// texture that only the finished program knew about.
+namespace {
+struct EndKitAtExit : testing::Environment {
+  void TearDown() override { HeadlessReset(); }
+};
+testing::Environment *const endKitAtExit = testing::AddGlobalTestEnvironment(new EndKitAtExit);
+} // namespace
 
 Pixel PixelAt(int x, int y) {
   const unsigned char *p = HeadlessFramePixels() + (y * 640 + x) * 4;
