@@ -24,6 +24,7 @@ build_game build RelWithDebInfo
 
 echo "Checking formatting"
 git ls-files 'src/*.cpp' 'src/*.h' 'tools/*.cpp' 'tools/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' \
+  'fuzz/*.cpp' 'fuzz/*.h' \
   | xargs -r clang-format --dry-run --Werror
 
 cd build
