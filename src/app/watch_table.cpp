@@ -7,6 +7,7 @@
 #include "app/watch.h"
 #include "render/renderer.h"
 #include "scenes/dialog.h"
+#include "scenes/scenes.h"
 #include "scenes/system_file.h"
 #include "tutorial/tutorial.h"
 
@@ -63,6 +64,7 @@ const WatchEntry watchTable[] = {
     WATCH_INT(systemSpare),
     WATCH_INT(systemFileFound),
     WATCH_INT(musicSound),
+    WATCH_INT(walkFrameCounter),
 
     // Player state and saving.
 

@@ -90,9 +90,18 @@ int SetWindowedMode(int windowed) {
   if (window == nullptr) return 0;
   if (windowedWanted) {
     SDL_SetWindowFullscreen(window, 0);
+    SDL_SetWindowBordered(window, SDL_TRUE);
     SDL_SetWindowSize(window, kitScreenWidth, kitScreenHeight);
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   } else {
+    // The window first covers the desktop by itself: without a window manager (a bare X server such as Xvfb) the
+    // full-screen request below changes nothing on the screen, while SDL already takes the desktop's size.
+    SDL_Rect desktop;
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &desktop) == 0) {
+      SDL_SetWindowBordered(window, SDL_FALSE);
+      SDL_SetWindowPosition(window, desktop.x, desktop.y);
+      SDL_SetWindowSize(window, desktop.w, desktop.h);
+    }
     SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
   ApplyScaling();
@@ -126,9 +135,9 @@ int StartKit() {
   if (started) return 0;
   // Only what the game uses: other subsystems (game controllers, haptics, sensors) cost start-up time.
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return -1;
-  Uint32 flags = windowedWanted ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+  // Always made as a window; a full screen asked for beforehand is applied below, the same way as at run time.
   window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kitScreenWidth,
-                            kitScreenHeight, flags | SDL_WINDOW_ALLOW_HIGHDPI);
+                            kitScreenHeight, SDL_WINDOW_ALLOW_HIGHDPI);
   if (window == nullptr) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return -1;
@@ -156,6 +165,7 @@ int StartKit() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return -1;
   }
+  if (!windowedWanted) SetWindowedMode(0);
   ApplyScaling();
   KitAttachRenderer(renderer, softwareScreen);
   KitOpenFont();

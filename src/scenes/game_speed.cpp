@@ -1,7 +1,10 @@
 // Scene 99, the game-speed screen: a walking figure shows the speed while the slider sets the frame delay.
+#include "app/scene_ids.h"
 #include "app/shell.h"
+#include "platform/kit.h"
 #include "render/images.h"
 #include "scenes/scenes.h"
+#include "scenes/system_file.h"
 
 int LoadGameSpeed() {
   ResetSceneStep();
@@ -16,6 +19,57 @@ int LoadGameSpeed() {
   return 0;
 }
 
-void UpdateGameSpeed() {}
-void LeftClickGameSpeed() {}
-void RightClickGameSpeed() {}
+int walkFrameCounter = 0;
+
+// Slots: actorTable 0 the walker, shadowTable 6 its shadow, sceneTable 1 the knob, 2 the slower and 3 the faster
+// button. The knob's x is always 381 - 5 * frameDelayMs, so it also tells which end of the range is reached.
+const int kKnobFastest = 381; // delay 0
+const int kKnobSlowest = 231; // delay 30
+
+// The walker moves 2 pixels and steps one animation frame every 4 frames, so its speed on screen shows the delay.
+void UpdateGameSpeed() {
+  SpriteSlot &walker = actorTable[0];
+  if (walker.x >= 640) {
+    walker.x = -155 + 2; // re-enters from the left edge
+  } else {
+    walkFrameCounter++;
+    if (walkFrameCounter > 3) {
+      // Frame 0 is the standing picture, shown only until the first step; frames 1 to 15 then cycle.
+      walker.srcX = walker.srcX == 2325 ? 155 : walker.srcX + 155;
+      walkFrameCounter = 0;
+    }
+    walker.x += 2;
+  }
+  shadowTable[6].x = walker.x + 19;
+  // A button that would leave the range is dimmed (mode 150) and ignores clicks.
+  if (sceneTable[1].x == kKnobFastest) {
+    sceneTable[3].mode = 150;
+  } else if (sceneTable[1].x == kKnobSlowest) {
+    sceneTable[2].mode = 150;
+  } else {
+    sceneTable[2].mode = 1;
+    sceneTable[3].mode = 1;
+  }
+}
+
+// The new delay applies from the next frame.
+void LeftClickGameSpeed() {
+  if (sceneTable[2].mode == 1 && MouseOver(sceneTable[2])) {
+    PlaySoundFileOnce(".\\SE\\s14", 1);
+    sceneTable[1].x -= 5;
+    frameDelayMs++;
+  } else if (sceneTable[3].mode == 1 && MouseOver(sceneTable[3])) {
+    PlaySoundFileOnce(".\\SE\\s14", 1);
+    sceneTable[1].x += 5;
+    frameDelayMs--;
+  }
+}
+
+// Leaving always stores the settings, changed or not.
+void RightClickGameSpeed() {
+  PlaySoundFileOnce(".\\SE\\s02", 1);
+  WriteSystemFile();
+  WaitMs(200);
+  currentScene = kSceneScreenSettings;
+  LoadScene(kSceneScreenSettings);
+}

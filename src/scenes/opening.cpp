@@ -1,7 +1,41 @@
 // Scene 1, the opening: pictures with cross-fades, narration lines, two movies and the start of the music.
+//
+// backgroundTable slots 0, 1 and 2 carry the pictures, sceneTable slot 0 is the message window and overlayTable
+// slot 1 the full-screen white picture. A fade step finds its slot's mode where the previous step put it (256 for a
+// fade-in, 1 for a fade-out), moves it one stride per frame and acts in the first frame that finds it at the end.
+#include "app/scene_ids.h"
 #include "app/shell.h"
+#include "platform/kit.h"
 #include "render/images.h"
 #include "scenes/scenes.h"
+#include "scenes/system_file.h"
+#include "tutorial/tutorial.h"
+
+// The refrain is shown twice (displays 8 and 10).
+static const char kRefrainLine[] = "電車は、今日も次の駅へと走っていく。";
+
+const char *const openingNarrationTable[kOpeningNarrationDisplays] = {
+    "春。この街に越してきて、ひと月がたった。",
+    "毎朝、同じ時刻の電車に乗って会社へ向かう。",
+    "窓の外を流れる景色にも、もう慣れてきた。",
+    "ある朝、車内の空気がいつもと違っていた。",
+    "乗客たちが、無言のまま視線を交わしている。",
+    "それは、この路線だけに伝わる静かな勝負だった。",
+    "言葉も音も立てず、読み合いだけで競い合う。",
+    kRefrainLine,
+    "気がつくと、ぼくもその輪の中に立っていた。",
+    kRefrainLine,
+    "向かいに立つのは、この路線で一番の腕利き。",
+    "勝負は一瞬で決まった。",
+    "……完敗だった。",
+    "何を読まれたのかさえ、わからなかった。",
+    "悔しさだけが、いつまでも胸に残った。",
+    "それでも、明日の朝も電車はやってくる。",
+    "もう一度、あの車両に乗ろう。",
+    "今度は、自分の手で勝負を決めるために。",
+    "ホームに、発車のベルが鳴り響いた。",
+    "そして、ぼくの新しい朝がここから始まる。",
+};
 
 // Entered only from the boot scene, where sceneStep is still 0, so the step is not reset here.
 int LoadOpening() {
@@ -14,6 +48,338 @@ int LoadOpening() {
   return 0;
 }
 
-void UpdateOpening() {}
-void LeftClickOpening() {}
-void RightClickOpening() {}
+// One frame of a fade-in: 1 once the slot is opaque (mode 1), else steps it and returns 0.
+static int FadeIn(SpriteSlot &slot, int stride) {
+  if (slot.mode == 1) return 1;
+  slot.mode = slot.mode - stride < 1 ? 1 : slot.mode - stride;
+  return 0;
+}
+
+// One frame of a fade-out: 1 once the slot is invisible (mode 256), else steps it and returns 0.
+static int FadeOut(SpriteSlot &slot, int stride) {
+  if (slot.mode >= 256) return 1;
+  slot.mode = slot.mode + stride > 256 ? 256 : slot.mode + stride;
+  return 0;
+}
+
+static void FreeSlot(SpriteSlot &slot) {
+  slot.mode = 0;
+  DeleteImage(slot.handle, 0);
+}
+
+// A full-screen picture into one of the picture slots; -1 (and quitRequested) when it is missing.
+static int LoadPicture(SpriteSlot &slot, const char *path, int mode) {
+  return LoadSlotImage(slot, path, 0, 0, 640, 480, mode);
+}
+
+// Narration display 1..20 in the window; the next step waits for the left click.
+static void ShowLine(int display) {
+  SetMessageLine(messageLine1, openingNarrationTable[display - 1]);
+  messageLineCount = 1;
+  clickLock = 0;
+  sceneTable[0].mode = 100;
+}
+
+static void CloseWindow() {
+  messageLineCount = 0;
+  sceneTable[0].mode = 0;
+}
+
+static void SetMusicVolume(int volume) { SetSoundVolume(volume, musicSound); }
+
+void UpdateOpening() {
+  SpriteSlot &b0 = backgroundTable[0];
+  SpriteSlot &b1 = backgroundTable[1];
+  SpriteSlot &b2 = backgroundTable[2];
+  SpriteSlot &flash = overlayTable[1];
+  switch (sceneStep) {
+    case 0:
+      // The first picture stays until a key or button is pressed after everything was released; that press does
+      // not advance the script, because the click lock holds until the first narration line.
+      clickLock = 1;
+      WaitMs(1000);
+      WaitAnyInput();
+      FreeSlot(b0);
+      if (LoadPicture(b0, ".\\GDF\\ec57.als", 0) < 0) return;
+      b1.mode = 256;
+      sceneStep = 1;
+      break;
+    case 1:
+      if (!FadeIn(b1, 5)) return;
+      WaitMs(1000);
+      musicFadeLevel = 0;
+      SetMusicVolume(6000);
+      PlaySound(musicSound, 3, 1);
+      musicPlaying = 1;
+      sceneStep = 2;
+      break;
+    case 2:
+      if (!FadeOut(b1, 5)) {
+        // The music swells from 6000 to 10000 while the picture fades.
+        if (musicFadeLevel < 4000) {
+          musicFadeLevel += 80;
+          SetMusicVolume(6000 + musicFadeLevel);
+        }
+        return;
+      }
+      FreeSlot(b1);
+      b0.mode = 1;
+      PlayMovieFile(".\\GDF\\op1", 1, 1);
+      sceneStep = 3;
+      break;
+    case 3:
+      if (LoadPicture(b1, ".\\GDF\\ec00.als", 256) < 0) return;
+      WaitMs(800);
+      sceneStep = 4;
+      break;
+    case 4:
+      if (!FadeIn(b1, 5)) return;
+      FreeSlot(b0);
+      if (LoadPicture(b0, ".\\GDF\\ec01.als", 0) < 0) return;
+      ShowLine(1);
+      sceneStep = 5;
+      break;
+    case 6:
+      ShowLine(2);
+      sceneStep = 7;
+      break;
+    case 8:
+      ShowLine(3);
+      sceneStep = 9;
+      break;
+    case 10:
+      b0.mode = 1;
+      CloseWindow();
+      sceneStep = 11;
+      break;
+    case 11:
+      if (!FadeOut(b1, 5)) return;
+      FreeSlot(b1);
+      if (LoadPicture(b1, ".\\GDF\\ec02.als", 0) < 0) return;
+      ShowLine(4);
+      sceneStep = 12;
+      break;
+    case 13:
+      ShowLine(5);
+      sceneStep = 14;
+      break;
+    case 15:
+      ShowLine(6);
+      sceneStep = 16;
+      break;
+    case 17:
+      ShowLine(7);
+      sceneStep = 18;
+      break;
+    case 19:
+      CloseWindow();
+      b1.mode = 256;
+      sceneStep = 20;
+      break;
+    case 20:
+      if (!FadeIn(b1, 5)) return;
+      FreeSlot(b0);
+      if (LoadPicture(b0, ".\\GDF\\ec03.als", 0) < 0) return;
+      ShowLine(8);
+      sceneStep = 21;
+      break;
+    case 22:
+      b0.mode = 1;
+      CloseWindow();
+      sceneStep = 23;
+      break;
+    case 23:
+      if (!FadeOut(b1, 1)) return;
+      FreeSlot(b1);
+      if (LoadPicture(b1, ".\\GDF\\ec04.als", 0) < 0) return;
+      ShowLine(9);
+      sceneStep = 24;
+      break;
+    case 25:
+      CloseWindow();
+      b1.mode = 256;
+      sceneStep = 26;
+      break;
+    case 26:
+      if (!FadeIn(b1, 5)) return;
+      ShowLine(10);
+      sceneStep = 27;
+      break;
+    case 28:
+      ShowLine(11);
+      sceneStep = 29;
+      break;
+    case 30:
+      CloseWindow();
+      b2.mode = 256;
+      sceneStep = 31;
+      break;
+    case 31:
+      if (!FadeIn(b2, 5)) return;
+      sceneStep = 32;
+      break;
+    case 32:
+      WaitMs(500);
+      sceneStep = 33;
+      break;
+    case 33:
+      if (!FadeOut(b2, 5)) return;
+      FreeSlot(b2);
+      sceneStep = 34;
+      break;
+    case 34:
+      WaitMs(500);
+      sceneStep = 35;
+      break;
+    case 35:
+      if (!FadeOut(b1, 5)) return;
+      FreeSlot(b1);
+      ShowLine(12);
+      sceneStep = 36;
+      break;
+    case 37:
+      // Each one-shot cuts off the previous one; the music steps down while the sound plays.
+      PlaySoundFileOnce(".\\SE\\s41", 1);
+      WaitMs(1100);
+      SetMusicVolume(9500);
+      WaitMs(1100);
+      SetMusicVolume(9000);
+      CloseWindow();
+      sceneStep = 38;
+      break;
+    case 38:
+      WaitMs(3500);
+      sceneStep = 39;
+      break;
+    case 39:
+      WaitMs(500);
+      FreeSlot(b0);
+      PlayMovieFile(".\\GDF\\op2", 1, 1);
+      sceneStep = 40;
+      break;
+    case 40:
+      musicFadeLevel = 3000;
+      sceneStep = 41;
+      break;
+    case 41:
+      // The music sinks from 9000 to 6000 over 150 frames, then stops.
+      if (musicFadeLevel != 0) {
+        musicFadeLevel -= 20;
+        SetMusicVolume(6000 + musicFadeLevel);
+        return;
+      }
+      StopSound(musicSound);
+      musicPlaying = 0;
+      sceneStep = 42;
+      break;
+    case 42:
+      WaitMs(800);
+      ShowLine(13);
+      sceneStep = 43;
+      break;
+    case 44:
+      ShowLine(14);
+      sceneStep = 45;
+      break;
+    case 46:
+      ShowLine(15);
+      sceneStep = 47;
+      break;
+    case 48:
+      ShowLine(16);
+      sceneStep = 49;
+      break;
+    case 50:
+      CloseWindow();
+      sceneStep = 51;
+      break;
+    case 51:
+      PlaySoundFileOnce(".\\SE\\s42", 1);
+      WaitMs(2800);
+      PlaySoundFileOnce(".\\SE\\s43", 1);
+      WaitMs(1000);
+      PlaySoundFileOnce(".\\SE\\s45", 1);
+      WaitMs(1000);
+      if (LoadPicture(b0, ".\\GDF\\ec06.als", 256) < 0) return;
+      sceneStep = 52;
+      break;
+    case 52:
+      if (!FadeIn(b0, 5)) return;
+      ShowLine(17);
+      sceneStep = 53;
+      break;
+    case 54:
+      ShowLine(18);
+      sceneStep = 55;
+      break;
+    case 56:
+      ShowLine(19);
+      sceneStep = 57;
+      break;
+    case 58:
+      // The screen turns white at once.
+      PlaySoundFileOnce(".\\SE\\s44", 1);
+      messageLineCount = 0;
+      flash.mode = 1;
+      FreeSlot(b0);
+      sceneStep = 59;
+      break;
+    case 59:
+      WaitMs(1000);
+      sceneStep = 60;
+      break;
+    case 60:
+      if (!FadeOut(flash, 1)) return;
+      ShowLine(20);
+      sceneStep = 61;
+      break;
+    case 62:
+      if (LoadPicture(b0, ".\\GDF\\t0.als", 256) < 0) return;
+      if (LoadPicture(b1, ".\\GDF\\bg01.als", 0) < 0) return;
+      PlaySoundFileOnce(".\\SE\\s46", 1);
+      CloseWindow();
+      sceneStep = 63;
+      break;
+    case 63:
+      if (!FadeIn(b0, 1)) return;
+      b1.mode = 255;
+      sceneStep = 64;
+      break;
+    case 64:
+      WaitMs(100);
+      sceneStep = 65;
+      break;
+    case 65:
+      // The title background fades in over the logo; the title screen starts on the same picture.
+      if (!FadeIn(b1, 2)) return;
+      if (systemFileFound == 0) WriteSystemFile();
+      currentScene = kSceneTitle;
+      LoadScene(kSceneTitle);
+      return; // the tables belong to the title now
+    default:
+      // The steps after a narration line wait for the left click.
+      break;
+  }
+  // The window is visible exactly while a line is shown.
+  sceneTable[0].mode = messageLineCount != 0 ? 100 : 0;
+}
+
+// A click advances only a step that waits on a narration line; the lock keeps it to one step per line.
+void LeftClickOpening() {
+  if (sceneStep > 0 && clickLock == 0) {
+    clickLock = 1;
+    sceneStep++;
+  }
+}
+
+// The skip, for a player who has run the game before (the system file existed at boot).
+void RightClickOpening() {
+  if (sceneStep > 0 && systemFileFound == 1) {
+    StopSound(musicSound);
+    musicPlaying = 0;
+    PlaySoundFileOnce(".\\SE\\s02", 1);
+    messageLineCount = 0;
+    currentScene = kSceneTitle;
+    LoadScene(kSceneTitle);
+  }
+}

@@ -3,7 +3,21 @@
 // RightClick* are the cases of UpdateScene, OnLeftClick and OnRightClick.
 #pragma once
 
+#include "app/shell.h"
+#include "render/renderer.h"
+
+// The game's hit test, strict on all four sides: the mouse is over a slot while x < mouseX < x + width and
+// y < mouseY < y + height.
+inline bool MouseOver(const SpriteSlot &slot) {
+  return mouseX > slot.x && mouseX < slot.x + slot.width && mouseY > slot.y && mouseY < slot.y + slot.height;
+}
+
 void UpdateBoot();
+
+// The opening's narration: 20 displays of single lines (display 10 repeats display 8), Shift-JIS, at most 58
+// bytes each.
+const int kOpeningNarrationDisplays = 20;
+extern const char *const openingNarrationTable[kOpeningNarrationDisplays];
 
 int LoadOpening();
 void UpdateOpening();
@@ -18,6 +32,8 @@ int LoadScreenSettings();
 void UpdateScreenSettings();
 void LeftClickScreenSettings();
 void RightClickScreenSettings();
+
+extern int walkFrameCounter; // frames since the walker's last animation step; never reset by scene loads
 
 int LoadGameSpeed();
 void UpdateGameSpeed();

@@ -1,5 +1,9 @@
-// Scene 97, the screen-settings screen.
+// Scene 97, the screen-settings screen: a button to the game-speed screen and one that switches between window
+// and full screen. Each button shows srcY 19 while the mouse is over it; a click acts on the lit button.
+#include "app/scene_ids.h"
 #include "app/shell.h"
+#include "game/player.h"
+#include "platform/kit.h"
 #include "render/images.h"
 #include "scenes/scenes.h"
 #include "scenes/system_file.h"
@@ -14,6 +18,44 @@ int LoadScreenSettings() {
   return 0;
 }
 
-void UpdateScreenSettings() {}
-void LeftClickScreenSettings() {}
-void RightClickScreenSettings() {}
+void UpdateScreenSettings() {
+  if (sceneStep != 0) return;
+  for (int i = 0; i < 2; i++) sceneTable[i].srcY = MouseOver(sceneTable[i]) ? 19 : 0;
+}
+
+// A change of screen mode loses every loaded image, the draw target and the key colour, so all three are set
+// again and the screen is reloaded; the reloaded mode button shows the new mode. The choice is stored at once.
+static void SwitchScreenMode() {
+  if (fullScreen == 0) {
+    fullScreen = 1;
+    SetWindowedMode(0);
+    SetDrawTargetBack();
+    SetCursorVisible(1); // full screen would hide it
+  } else {
+    fullScreen = 0;
+    SetWindowedMode(1);
+    SetDrawTargetBack();
+  }
+  SetKeyColour(255, 0, 255);
+  LoadScene(kSceneScreenSettings);
+  WriteSystemFile();
+}
+
+void LeftClickScreenSettings() {
+  if (sceneStep != 0) return;
+  if (sceneTable[0].srcY == 19) {
+    PlaySoundFileOnce(".\\SE\\s14", 1);
+    returnScene = 0;
+    currentScene = kSceneGameSpeed;
+    LoadScene(kSceneGameSpeed);
+  } else if (sceneTable[1].srcY == 19) {
+    SwitchScreenMode();
+  }
+}
+
+void RightClickScreenSettings() {
+  PlaySoundFileOnce(".\\SE\\s02", 1);
+  WaitMs(200);
+  currentScene = kSceneTitle;
+  LoadScene(kSceneTitle);
+}

@@ -1,10 +1,69 @@
-// The system file.
+// The system file save\save0: seven raw bytes (screen mode, game speed in tens and units, tutorial cleared,
+// tutorial progress in tens and units, a spare byte kept as read).
 #include "scenes/system_file.h"
+
+#include <cstdio>
+
+#include "app/shell.h"
+#include "platform/kit.h"
+#include "tutorial/tutorial.h"
 
 int fullScreen = 0;
 int systemSpare = 0;
 int systemFileFound = 0;
 int musicSound = -1;
 
-void ReadSystemFile() {}
-void WriteSystemFile() {}
+static const char *const systemFilePath = ".\\save\\save0";
+const int kSystemFileBytes = 7;
+
+// A pair of digit bytes as one number, or -1 when either byte is missing.
+static int PairValue(const int *bytes, int first) {
+  if (bytes[first] < 0 || bytes[first + 1] < 0) return -1;
+  return bytes[first] * 10 + bytes[first + 1];
+}
+
+// Only a value inside 0..highest is taken; a missing or damaged field keeps its default of 0, so that no file can
+// make the game sleep for minutes before each frame or show a screen mode that does not exist.
+static int FieldValue(int value, int highest) { return value >= 0 && value <= highest ? value : 0; }
+
+// Called by the boot scene, once, in the first frame.
+void ReadSystemFile() {
+  fullScreen = 0;
+  frameDelayMs = 0;
+  tutorialCleared = 0;
+  tutorialProgress = 0;
+  systemSpare = 0;
+  systemFileFound = 0;
+  FILE *file = std::fopen(KitPath(systemFilePath).c_str(), "rb");
+  if (file == nullptr) {
+    // The file itself is created by the first write.
+    MakeSaveDirectory();
+    return;
+  }
+  int bytes[kSystemFileBytes];
+  for (int i = 0; i < kSystemFileBytes; i++) bytes[i] = std::fgetc(file); // EOF (-1) marks a missing byte
+  std::fclose(file);
+  fullScreen = FieldValue(bytes[0], 1);
+  frameDelayMs = FieldValue(PairValue(bytes, 1), 30);
+  tutorialCleared = FieldValue(bytes[3], 1);
+  tutorialProgress = FieldValue(PairValue(bytes, 4), 12);
+  if (bytes[6] >= 0) systemSpare = bytes[6];
+  systemFileFound = 1;
+}
+
+// Called at the end of a first opening, after a screen-mode switch, when the game-speed screen is left, by the
+// tutorial finale and by the tutorial's continue prompt. The file is replaced whole (a temporary file renamed over
+// it), so a crash or a full disk leaves the previous settings intact. The player is told nothing on failure.
+void WriteSystemFile() {
+  const unsigned char bytes[kSystemFileBytes] = {
+      static_cast<unsigned char>(fullScreen),
+      static_cast<unsigned char>(frameDelayMs / 10),
+      static_cast<unsigned char>(frameDelayMs % 10),
+      static_cast<unsigned char>(tutorialCleared),
+      static_cast<unsigned char>(tutorialProgress / 10),
+      static_cast<unsigned char>(tutorialProgress % 10),
+      static_cast<unsigned char>(systemSpare),
+  };
+  if (WriteFileAtomically(systemFilePath, bytes, kSystemFileBytes) != 0)
+    std::fprintf(stderr, "tolven2: could not write the system file %s\n", KitPath(systemFilePath).c_str());
+}

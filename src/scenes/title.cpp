@@ -1,5 +1,9 @@
-// Scene 2, the title screen.
+// Scene 2, the title screen: a four-row menu with a hover cursor. sceneStep holds the code of the row the cursor
+// was last put on (0, 1, 2 or 9); it is kept while the mouse is outside, but clicks act only while the cursor
+// shows.
+#include "app/scene_ids.h"
 #include "app/shell.h"
+#include "platform/kit.h"
 #include "render/images.h"
 #include "scenes/scenes.h"
 #include "tutorial/tutorial.h"
@@ -15,5 +19,54 @@ int LoadTitle() {
   return 0;
 }
 
-void UpdateTitle() {}
-void LeftClickTitle() {}
+// The menu rows, relative to the menu's top: the row is hit while top + low < mouseY < top + high; the cursor
+// then goes to top + cursor. The 10-pixel gaps between rows belong to no row and leave the cursor where it is.
+struct TitleRow {
+  int low, high, cursor, code;
+};
+static const TitleRow titleRowTable[] = {
+    {0, 20, -3, 0},   // no function in this edition
+    {30, 50, 27, 1},  // tutorial
+    {60, 80, 57, 2},  // screen settings
+    {90, 110, 87, 9}, // promotional movie, once the tutorial is cleared
+};
+
+void UpdateTitle() {
+  const SpriteSlot &menu = sceneTable[0];
+  SpriteSlot &cursor = sceneTable[1];
+  if (!MouseOver(menu)) {
+    cursor.mode = 0;
+    return;
+  }
+  for (const TitleRow &row : titleRowTable) {
+    if (mouseY <= menu.y + row.low || mouseY >= menu.y + row.high) continue;
+    int cursorY = menu.y + row.cursor;
+    // One hover sound per row entered: moving within the row plays nothing more.
+    if (cursor.mode == 0 || cursor.y != cursorY) PlaySoundFileOnce(".\\SE\\s07", 1);
+    cursor.mode = 1;
+    cursor.y = cursorY;
+    sceneStep = row.code;
+    return;
+  }
+}
+
+void LeftClickTitle() {
+  if (sceneTable[1].mode != 1) return;
+  switch (sceneStep) {
+    case 1:
+      PlaySoundFileOnce(".\\SE\\s14", 1);
+      WaitMs(200);
+      currentScene = tutorialCleared == 0 ? kSceneTutorialStart : kSceneTutorialMenu;
+      LoadScene(currentScene);
+      break;
+    case 2:
+      PlaySoundFileOnce(".\\SE\\s14", 1);
+      currentScene = kSceneScreenSettings;
+      LoadScene(kSceneScreenSettings);
+      break;
+    case 9:
+      if (tutorialCleared == 1) PlayMovieFile(".\\GDF\\PV", 1, 1);
+      break;
+    default: break;
+  }
+}
