@@ -5,6 +5,8 @@
 
 #include "app/shell.h"
 #include "app/watch.h"
+#include "encounter/car.h"
+#include "encounter/encounter.h"
 #include "render/renderer.h"
 #include "scenes/dialog.h"
 #include "scenes/scenes.h"
@@ -69,6 +71,42 @@ const WatchEntry watchTable[] = {
     // Player state and saving.
 
     // Train car and encounter.
+    WATCH_INT(carIndex),
+    WATCH_INT(lastCar),
+    WATCH_ARRAY(carCrowd),
+    WATCH_INT(crowdLevel),
+    WATCH_ARRAY(savedCarView),
+    WATCH_INT(facingLeft),
+    WATCH_INT(walkDirection),
+    WATCH_INT(walkFrameTimer),
+    WATCH_INT(scrollState),
+    WATCH_INT(carChangeState),
+    WATCH_INT(selectedTarget),
+    WATCH_INT(pickupStep),
+    WATCH_INT(pickupIndex),
+    WATCH_INT(rideKind),
+    WATCH_RECORDS(targetSlots, "present kind pose level offsetX y"),
+    WATCH_RECORDS(pickupSlots, "present side offsetX"),
+    WATCH_INT(opponentLevel),
+    WATCH_INT(opponentMaxHp),
+    WATCH_INT(opponentHp),
+    WATCH_INT(opponentHpShown),
+    WATCH_INT(opponentAttack),
+    WATCH_INT(opponentDefence),
+    WATCH_INT(weakArea),
+    WATCH_ARRAY(opponentStars),
+    WATCH_INT(actionsPerTurn),
+    WATCH_INT(escapeGauge),
+    WATCH_INT(escapeGaugeShown),
+    WATCH_INT(escapeStep),
+    WATCH_INT(attention),
+    WATCH_INT(attentionShown),
+    WATCH_INT(elapsedTurns),
+    WATCH_INT(comboCount),
+    WATCH_INT(pickIndex),
+    WATCH_ARRAY(playerPicks),
+    WATCH_ARRAY(opponentPicks),
+    WATCH_INT(powerMode),
 
     // Tutorial.
     WATCH_INT(tutorialProgress),

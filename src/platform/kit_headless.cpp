@@ -215,6 +215,7 @@ void HeadlessSetKey(int key, int down) {
 void HeadlessCloseWindow() { windowClosed = 1; }
 void HeadlessPressWindowModeToggle() { pendingModeToggles++; }
 void HeadlessSetSeed(uint32_t seed) { KitSeedRandom(seed); }
+void HeadlessScriptRandom(const int *values, int count) { KitScriptRandom(values, count); }
 void HeadlessSetTrace(FILE *file) { traceFile = file; }
 
 void HeadlessTrace(const char *event, const std::string &args) {
@@ -275,4 +276,5 @@ void HeadlessReset() {
   SetKeyColour(255, 0, 255);
   SetBlend(0, 0);
   KitSeedRandom(kDefaultSeed);
+  KitScriptRandom(nullptr, 0);
 }

@@ -29,3 +29,6 @@ int HeadlessWriteScreenshot(const char *pngPath); // the last presented frame; 0
 const unsigned char *HeadlessFramePixels();
 // Forgets all state (images, sounds, input, clock, counters) so that a test can start the kit afresh.
 void HeadlessReset();
+// The next `count` calls of RandomUpTo(n) return these values in order, each cut to 0..n; then the generator
+// resumes. HeadlessReset drops what is left of the script.
+void HeadlessScriptRandom(const int *values, int count);

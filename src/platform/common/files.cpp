@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <vector>
 
 #include "platform/common/kit_common.h"
 #include "platform/kit.h"
@@ -102,7 +103,19 @@ static uint32_t NextRandom() {
   return (shifted >> rotation) | (shifted << ((32 - rotation) & 31));
 }
 
+static std::vector<int> scriptedRandom;
+static size_t scriptedNext = 0;
+
+void KitScriptRandom(const int *values, int count) {
+  scriptedRandom.assign(values, values + count);
+  scriptedNext = 0;
+}
+
 int RandomUpTo(int n) {
+  if (scriptedNext < scriptedRandom.size()) {
+    int value = scriptedRandom[scriptedNext++];
+    return value < 0 ? 0 : (value > n ? n : value);
+  }
   if (n <= 0) return 0;
   uint32_t range = static_cast<uint32_t>(n) + 1;
   // Values below the threshold would make the low results more likely; drawing again keeps it uniform.

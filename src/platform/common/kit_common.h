@@ -40,6 +40,8 @@ int KitShiftJisToUtf8(const char *text, char *out, int outSize);
 
 // Random numbers: one generator for both back ends, seeded by the back end (a fixed seed in tests).
 void KitSeedRandom(uint32_t seed);
+// Numbers that RandomUpTo returns before it draws again (tests script the encounter's random numbers).
+void KitScriptRandom(const int *values, int count);
 
 // Files. kitWriteHook, when set, is told of every successful WriteFileAtomically with the path as the game passed
 // it (the headless back end traces it).

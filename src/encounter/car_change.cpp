@@ -1,0 +1,71 @@
+// Changing car: the car area fades to black, the player is put at the entrance end of the neighbouring car with
+// its passengers and crowding, and the car fades in again.
+#include "app/scene_ids.h"
+#include "app/shell.h"
+#include "encounter/car.h"
+#include "render/renderer.h"
+
+static void EnterNextCar() {
+  SpriteSlot &figure = actorTable[kPlayerFigure];
+  int p1;
+  if (facingLeft == 0) {
+    carIndex++;
+    p1 = 0;
+    figure.x = -30;
+    scrollState = 2;
+  } else {
+    carIndex--;
+    p1 = -1280;
+    figure.x = 516;
+    scrollState = 1;
+  }
+  for (int i = 0; i < 3; i++) backgroundTable[1 + i].x = p1 + 640 * i;
+  PlaceTargets(carIndex);
+  // The first car lesson's single passenger is drawn from the first cell of the sheet.
+  if (currentScene == kSceneLessonCar1) {
+    actorTable[0].srcX = 0;
+    actorTable[0].srcY = 0;
+  }
+  shadowTable[kPlayerShadow].x = figure.x + 17;
+  crowdLevel = carCrowd[carIndex];
+  sceneTable[kCarCrowding].srcY = (crowdLevel - 1) * 14;
+  for (int i = 4; i < 7; i++) backgroundTable[i].srcY = crowdLevel < 5 ? 140 : 0;
+  sceneTable[kCarNumber].srcX = 54 * carIndex;
+  sceneTable[kCarNumber].srcY = 34 * carIndex + 12;
+}
+
+void ChangeCar() {
+  SpriteSlot &veil = overlayTable[0];
+  switch (carChangeState) {
+    case 1:
+      veil.y = 80; // over the car area only: the status bar and the bottom panel stay lit
+      veil.height = 300;
+      veil.mode = 256;
+      walkDirection = 0;
+      sceneTable[kNextCarArrow].mode = 0;
+      carChangeState = 2;
+      break;
+    case 2:
+      // Fades to black over 85 frames (256 - 3 * 85 = 1).
+      if (veil.mode == 1) {
+        carChangeState = 3;
+      } else {
+        veil.mode -= 3;
+      }
+      break;
+    case 3:
+      EnterNextCar();
+      carChangeState = 4;
+      break;
+    case 4:
+      // Fades in over 51 frames.
+      if (veil.mode == 256) {
+        veil.mode = 0;
+        carChangeState = 0;
+      } else {
+        veil.mode += 5;
+      }
+      break;
+    default: break;
+  }
+}
