@@ -27,6 +27,23 @@ extern const LessonPage station1PageTable[];
 extern const int station1PageCount;
 extern const LessonPage car1PageTable[];
 extern const int car1PageCount;
+// The later lessons (scenes 69 to 77).
+extern const LessonPage simplePageTable[];
+extern const int simplePageCount;
+extern const LessonPage bonusPageTable[];
+extern const int bonusPageCount;
+extern const LessonPage resultPageTable[];
+extern const int resultPageCount;
+extern const LessonPage car2PageTable[];
+extern const int car2PageCount;
+extern const LessonPage station2PageTable[];
+extern const int station2PageCount;
+extern const LessonPage home2PageTable[];
+extern const int home2PageCount;
+extern const LessonPage statusPageTable[];
+extern const int statusPageCount;
+extern const LessonPage shopPageTable[];
+extern const int shopPageCount;
 
 // Frames of the pointer mark picture ".\GDF\t00.als" (34 x 34), chosen by srcX.
 const int kMarkUp = 0;
@@ -81,3 +98,7 @@ void EndLesson(int progressAdded);
 // The scenery seen through the car windows (backgroundTable[0]): 16 pixels a frame, with a small jolt twice per
 // cycle. Called every frame by the car lessons.
 void ScrollScenery();
+
+// Steps 0 and 1 of the simple-mode and bonus-mode lessons: starts the music, then raises it 100 a frame and moves
+// to step 2 once it is at full volume.
+void RiseLessonMusic();

@@ -1,7 +1,6 @@
-// Lesson: train car 1 (scene 66), the first lesson on live game logic: the real
-// car screen, on which the player walks, picks up an item, moves into the next
-// car and approaches the one passenger who can be chosen. The load below is
-// shared with the second car lesson (scene 72).
+// Lesson: train car 1 (scene 66), the first lesson on live game logic: the real car screen, on which the player
+// walks, picks up an item, moves into the next car and approaches the one passenger who can be chosen. The load
+// below is shared with the second car lesson (scene 72).
 #include "app/scene_ids.h"
 #include "app/shell.h"
 #include "encounter/car.h"
@@ -47,17 +46,12 @@ const LessonPage car1PageTable[] = {
 };
 const int car1PageCount = sizeof(car1PageTable) / sizeof(car1PageTable[0]);
 
-// Scenes 66 and 72: the car screen (its preset chosen by the scene), then the
-// tutorial layer on top. Entered only from scenes 60, 61 and 62, whose step is
-// 0, so the step is not reset here.
+// Scenes 66 and 72: the car screen (its preset chosen by the scene), then the lesson's tutorial layer on top.
+// Entered only from scenes 60, 61 and 62, whose step is 0, so the step is not reset here.
 int LoadLessonCar() {
   if (LoadCarScreen() < 0) return -1;
+  if (currentScene == kSceneLessonCar2) return LoadLessonCar2Layer();
   if (LoadSlotImage(tutorialTable[0], ".\\GDF\\msw2.als", 70, 380, 500, 80, 0) < 0) return -1;
-  if (currentScene == kSceneLessonCar2) {
-    if (LoadSlotImage(tutorialTable[1], ".\\GDF\\t00.als", 80, 412, 34, 34, 0) < 0) return -1;
-    tutorialTable[1].srcX = kMarkRight;
-    return 0;
-  }
   // The band that shows where the pointer walks the figure.
   if (LoadSlotImage(walkBand, ".\\GDF\\t04.als", 0, 157, 640, 180, 0) < 0) return -1;
   return 0;

@@ -22,6 +22,14 @@ const PageSet pageSetTable[] = {
     {"home1", home1PageTable, home1PageCount},
     {"station1", station1PageTable, station1PageCount},
     {"car1", car1PageTable, car1PageCount},
+    {"simple", simplePageTable, simplePageCount},
+    {"bonus", bonusPageTable, bonusPageCount},
+    {"result", resultPageTable, resultPageCount},
+    {"car2", car2PageTable, car2PageCount},
+    {"station2", station2PageTable, station2PageCount},
+    {"home2", home2PageTable, home2PageCount},
+    {"status", statusPageTable, statusPageCount},
+    {"shop", shopPageTable, shopPageCount},
 };
 
 // Shift-JIS (CP932) to UTF-8; false when the bytes are not valid Shift-JIS.
@@ -123,6 +131,25 @@ TEST(LessonTexts, QuotedTextsAreExact) {
       {3, 23, 2, u8"    ＜[？]をクリックしてアイテムを拾ってみましょう＞"},
       {3, 27, 1, u8"＜車両移動＞"},
       {3, 33, 2, u8"          ＜右へ移動して車両移動してみましょう＞"},
+      {4, 2, 1, u8"～簡易モード～"},
+      {5, 2, 1, u8"～ボーナスモード～"},
+      {7, 3, 1, u8"～車内 ②～"},
+      {7, 14, 2, u8"　　　　 ＜下車ボタンをクリックして下さい＞"},
+      {8, 2, 1, u8"～駅 ②～"},
+      {8, 12, 2, u8"           ＜帰宅ボタンをクリックして下さい＞"},
+      {9, 2, 1, u8"～自宅 ②～"},
+      {9, 8, 1, u8"＜ステータス＞"},
+      {10, 18, 2, u8"　　＜★を増やしたいアイコンをクリックして下さい＞"},
+      {11, 1, 1, u8"＜買い物＞"},
+      {11, 15, 1, u8"＜アルバム＞"},
+      {11, 19, 1, u8"＜セーブ＞"},
+      {11, 25, 1, u8"＜オプション＞"},
+      {11, 28, 1, u8"＜ゲームスピード設定＞"},
+      {11, 34, 1, u8"＜飽きましたボタン＞"},
+      {11, 46, 1, u8"＜タイトルへ＞"},
+      {11, 50, 1, u8"＜就寝＞"},
+      {11, 54, 2, u8"           ＜就寝ボタンをクリックして下さい＞"},
+      {11, 54, 3, u8"       ＊チュートリアル終了状態のセーブが出来ます。"},
   };
   for (const Quote &q : quoteTable) {
     const PageSet &set = pageSetTable[q.set];
@@ -136,6 +163,9 @@ TEST(LessonTexts, QuotedTextsAreExact) {
   // The car lesson names the answer that starts the encounter as the dialog shows it.
   std::string answer;
   ASSERT_TRUE(ToUtf8(FindPage(pageSetTable[3], 45)->line2, &answer));
+  EXPECT_NE(answer.find(u8"「はい」"), std::string::npos) << answer;
+  // So does the bonus lesson.
+  ASSERT_TRUE(ToUtf8(FindPage(pageSetTable[5], 6)->line1, &answer));
   EXPECT_NE(answer.find(u8"「はい」"), std::string::npos) << answer;
 }
 
