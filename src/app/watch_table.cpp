@@ -7,6 +7,8 @@
 #include "app/watch.h"
 #include "encounter/car.h"
 #include "encounter/encounter.h"
+#include "game/player.h"
+#include "game/save_file.h"
 #include "render/renderer.h"
 #include "scenes/dialog.h"
 #include "scenes/scenes.h"
@@ -69,6 +71,45 @@ const WatchEntry watchTable[] = {
     WATCH_INT(walkFrameCounter),
 
     // Player state and saving.
+    WATCH_INT(dayNumber),
+    WATCH_INT(level),
+    WATCH_INT(money),
+    WATCH_INT(gameCleared),
+    WATCH_INT(goalNumber),
+    WATCH_INT(goalKind),
+    WATCH_INT(goalCount),
+    WATCH_INT(goalPeriod),
+    WATCH_INT(goalState),
+    WATCH_INT(experience),
+    WATCH_INT(maxHp),
+    WATCH_INT(dayPhase),
+    WATCH_INT(encounterWins),
+    WATCH_INT(encounterCount),
+    WATCH_INT(attack),
+    WATCH_INT(defence),
+    WATCH_INT(allowance),
+    WATCH_INT(totalStars),
+    WATCH_ARRAY(actionStars),
+    WATCH_INT(alwaysEasyMode),
+    WATCH_ARRAY(handItems),
+    WATCH_ARRAY(stockItems),
+    WATCH_INT(stockRows),
+    WATCH_ARRAY(itemGrades),
+    WATCH_INT(junkPickups),
+    WATCH_ARRAY(exFlags),
+    WATCH_INT(normalMovieMode),
+    WATCH_INT(easyMovieMode),
+    WATCH_ARRAY(stockItemData),
+    WATCH_INT(nextLevelExperience),
+    WATCH_INT(gainedExperience),
+    WATCH_INT(hp),
+    WATCH_INT(hpShown),
+    WATCH_INT(powerGauge),
+    WATCH_INT(powerGaugeShown),
+    WATCH_INT(freeStars),
+    WATCH_ARRAY(levelUpRewards),
+    WATCH_INT(returnScene),
+    WATCH_INT(selectedSlot),
 
     // Train car and encounter.
     WATCH_INT(carIndex),

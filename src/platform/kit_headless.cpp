@@ -260,7 +260,20 @@ const unsigned char *HeadlessFramePixels() {
   return rgbaPixels.data();
 }
 
+static KitDateTime fixedDateTime;
+
+static int FixedDateTime(KitDateTime *out) {
+  *out = fixedDateTime;
+  return 0;
+}
+
+void HeadlessSetDateTime(int year, int month, int day, int hour, int minute, int second) {
+  fixedDateTime = KitDateTime{year, month, day, hour, minute, second};
+  kitDateTimeHook = FixedDateTime;
+}
+
 void HeadlessReset() {
+  kitDateTimeHook = nullptr;
   EndKit();
   presentedPixels.assign(presentedPixels.size(), 0);
   rgbaStale = 1;

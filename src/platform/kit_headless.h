@@ -27,6 +27,8 @@ int HeadlessMovieFrames(); // pictures decoded by the last PlayMovieFile (0 when
 int HeadlessWriteScreenshot(const char *pngPath); // the last presented frame; 0 or -1
 // The last presented frame as 640 x 480 RGBA bytes (row-major, 4 bytes a pixel), for pixel checks in tests.
 const unsigned char *HeadlessFramePixels();
+// Fixes what GetLocalDateTime answers until the next HeadlessReset, which goes back to the system clock.
+void HeadlessSetDateTime(int year, int month, int day, int hour, int minute, int second);
 // Forgets all state (images, sounds, input, clock, counters) so that a test can start the kit afresh.
 void HeadlessReset();
 // The next `count` calls of RandomUpTo(n) return these values in order, each cut to 0..n; then the generator

@@ -5,6 +5,7 @@
 
 #include "app/scene_ids.h"
 #include "app/shell.h"
+#include "game/game_scenes.h"
 #include "game/player.h"
 #include "platform/kit.h"
 #include "render/renderer.h"
@@ -119,7 +120,9 @@ int DialogTakesClick() {
   }
   if (dialogState == 2) {
     CloseDialog();
-    if (currentScene == kSceneSaveSlots) {
+    if (currentScene == kSceneSaveSlots && dialogType == 12) {
+      CloseSaveFailedNotice(); // a failed save stays on the screen, so the player can choose again
+    } else if (currentScene == kSceneSaveSlots) {
       // The notice ends the tutorial's final save: the finale the first time, the title afterwards.
       currentScene = tutorialCleared == 0 ? kSceneFinale : kSceneTitle;
       LoadScene(currentScene);

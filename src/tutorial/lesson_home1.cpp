@@ -1,6 +1,77 @@
-// Lesson: home 1.
+// Lesson: home 1 (scene 64). The home screen as a picture with one live button: the player presses "commute".
+#include "app/scene_ids.h"
+#include "app/shell.h"
+#include "platform/kit.h"
+#include "render/images.h"
+#include "tutorial/engine.h"
 #include "tutorial/tutorial.h"
 
-int LoadLessonHome1() { return 0; }
-void UpdateLessonHome1() {}
-void LeftClickLessonHome1() {}
+const int kHome1WindowMode = 60;
+
+static SpriteSlot &commuteButton = sceneTable[0];
+
+const LessonPage home1PageTable[] = {
+    {0, 1, 0, "～自宅 ①～", nullptr, nullptr},
+    {2, 1, 0, "一日は自宅から始まります。", nullptr, nullptr},
+    {4, 2, 0, "自宅では、ステータスの確認やアイテムの購入、", "セーブができます。", nullptr},
+    {6, 3, 0, "ステータスボタンは、駅や車内でも使えます。", " ", "＊アイテムについては、後で説明します。"},
+    {8, 1, 0, "＜目標とボーナス＞", nullptr, nullptr},
+    {10, 0, 0, "画面の下に、現在の目標とボーナスの条件が出ます。", nullptr, nullptr},
+    {12, 0, 0, "目標は、達成するまで変わりません。", nullptr, nullptr},
+    {14, 3, 0, "期間内に目標を達成すると、ボーナスがもらえます。", " ",
+     "＊達成できなくても、ゲームは先へ進められます。"},
+    {16, 1, 0, "＜出勤＞", nullptr, nullptr},
+    {18, 2, 0, "準備ができたら、右下の出勤ボタンを", "クリックして出かけましょう。", nullptr},
+    {20, 0, 1, " ", "           ＜出勤ボタンをクリックして下さい＞", nullptr},
+};
+const int home1PageCount = sizeof(home1PageTable) / sizeof(home1PageTable[0]);
+
+int LoadLessonHome1() {
+  ResetSceneStep();
+  if (LoadSlotImage(backgroundTable[0], ".\\GDF\\t02.als", 0, 0, 640, 480, 1) < 0) return -1;
+  if (LoadSlotImage(commuteButton, ".\\GDF\\09-01.als", 540, 360, 80, 21, 1) < 0) return -1;
+  if (LoadSlotImage(tutorialTable[0], ".\\GDF\\msw2.als", 70, 260, 500, 80, 0) < 0) return -1;
+  if (LoadSlotImage(tutorialTable[1], ".\\GDF\\t00.als", 212, 26, 34, 34, 0) < 0) return -1;
+  tutorialTable[1].srcX = kMarkUp;
+  return 0;
+}
+
+void UpdateLessonHome1() {
+  switch (sceneStep) {
+    case 0:
+      PlaySoundFileOnce(".\\SE\\s09", 1);
+      ShowLessonPage(home1PageTable, home1PageCount, 0);
+      break;
+    case 6:
+      // Under the status button of the pictured home screen.
+      ShowMark(1, 212, 26, kMarkUp);
+      ShowLessonPage(home1PageTable, home1PageCount, 6);
+      break;
+    case 8:
+      HideMark(1);
+      ShowLessonPage(home1PageTable, home1PageCount, 8);
+      break;
+    case 21: HighlightBySrcX(commuteButton, PointerInBox(540, 360, 80, 21)); break;
+    case 22:
+      PlaySoundFileOnce(".\\SE\\s05", 1);
+      backgroundTable[0].mode = 0;
+      commuteButton.mode = 0;
+      HideLessonPage();
+      sceneStep = 23;
+      break;
+    case 23:
+      WaitMs(2600);
+      EndLesson(1);
+      return;
+    default: ShowLessonPage(home1PageTable, home1PageCount, sceneStep); break;
+  }
+  ApplyWindowRule(kHome1WindowMode);
+}
+
+void LeftClickLessonHome1() {
+  if (sceneStep == 21) {
+    if (commuteButton.srcX == 80) sceneStep = 22;
+    return;
+  }
+  LessonClick(1);
+}

@@ -1,6 +1,65 @@
-// Lesson: home 2.
+// Lesson: home 2 (scene 75), the last lesson's first scene. The home screen of the evening, then the status screen
+// (scene 76) and the shop, options and sleep (scene 77).
+#include "app/scene_ids.h"
+#include "app/shell.h"
+#include "game/player.h"
+#include "platform/kit.h"
+#include "render/images.h"
+#include "tutorial/engine.h"
 #include "tutorial/tutorial.h"
 
-int LoadLessonHome2() { return 0; }
-void UpdateLessonHome2() {}
-void LeftClickLessonHome2() {}
+const int kHome2WindowMode = 40;
+const int kEvening = 9; // dayPhase once the day has passed its midday switch
+
+const LessonPage home2PageTable[] = {
+    {2, 1, 0, "～自宅 ②～", nullptr, nullptr},
+    {4, 0, 0, "帰宅するとＨＰが回復し、パワーゲージが元に戻ります。", nullptr, nullptr},
+    {6, 0, 0, "自宅画面の項目を、ひとつずつ説明していきます。", nullptr, nullptr},
+    {8, 0, 0, "＜ステータス＞", nullptr, nullptr},
+};
+const int home2PageCount = sizeof(home2PageTable) / sizeof(home2PageTable[0]);
+
+int LoadLessonHome2() {
+  ResetSceneStep();
+  if (LoadSlotImage(backgroundTable[0], ".\\GDF\\t11.als", 0, 0, 640, 480, 1) < 0) return -1;
+  if (LoadSlotImage(tutorialTable[0], ".\\GDF\\msw2.als", 70, 390, 500, 80, 0) < 0) return -1;
+  if (LoadSlotImage(tutorialTable[1], ".\\GDF\\t00.als", 157, 106, 34, 34, 0) < 0) return -1;
+  tutorialTable[1].srcX = kMarkLeft;
+  if (LoadSlotImage(overlayTable[0], ".\\GDF\\bg00.als", 0, 0, 640, 480, 1) < 0) return -1;
+  return 0;
+}
+
+void UpdateLessonHome2() {
+  switch (sceneStep) {
+    case 0:
+      // The home's sound as the picture appears out of black; the day is in its evening from now on.
+      if (overlayTable[0].mode == 1) {
+        PlaySoundFileOnce(".\\SE\\s13", 1);
+        dayPhase = kEvening;
+      }
+      if (FadeFromBlack(5)) {
+        returnScene = 0;
+        sceneStep = 1;
+      }
+      break;
+    case 1:
+      WaitMs(1000);
+      sceneStep = 2;
+      break;
+    case 2:
+      PlaySoundFileOnce(".\\SE\\s09", 1);
+      ShowLessonPage(home2PageTable, home2PageCount, 2);
+      break;
+    case 8:
+      // The status entry of the pictured home screen.
+      ShowMark(1, 157, 106, kMarkLeft);
+      ShowLessonPage(home2PageTable, home2PageCount, 8);
+      break;
+    case 10: SwitchScene(kSceneLessonStatus); return;
+    default: ShowLessonPage(home2PageTable, home2PageCount, sceneStep); break;
+  }
+  ApplyWindowRule(kHome2WindowMode);
+}
+
+// A click during the fade would leave the veil half drawn, so clicks count from the title page's waiting step on.
+void LeftClickLessonHome2() { LessonClick(3); }

@@ -1,6 +1,192 @@
-// Lesson: shop, options and sleep.
+// Lesson: shop, options and sleep (scene 77), the end of the tutorial. The home screen's remaining entries are
+// shown one by one (the shop and option screens as pictures, freed again once shown), and the sleep button leads
+// into the game proper: the save-slot screen with the tutorial-end state of the player.
+#include "app/scene_ids.h"
+#include "app/shell.h"
+#include "game/progression.h"
+#include "platform/kit.h"
+#include "render/images.h"
+#include "tutorial/engine.h"
 #include "tutorial/tutorial.h"
 
-int LoadLessonShop() { return 0; }
-void UpdateLessonShop() {}
-void LeftClickLessonShop() {}
+const int kShopWindowMode = 50;
+const int kTutorialEndPreset = 9;
+
+static SpriteSlot &shopPicture = sceneTable[0]; // the shop screen, later the option screen
+static SpriteSlot &sleepButton = sceneTable[1];
+static SpriteSlot &shopMark = tutorialTable[1];
+static SpriteSlot &veil = overlayTable[0];
+
+const LessonPage shopPageTable[] = {
+    {1, 1, 0, "＜買い物＞", nullptr, nullptr},
+    {4, 1, 0, "アイテムは、所持金を使って買います。", nullptr, nullptr},
+    {6, 2, 0, "アイテム名にポインタを合わせると、", "そのアイテムの説明が表示されます。", nullptr},
+    {8, 3, 0, "アイテムをクリックしてから購入ボタンを押すと、", "そのアイテムを買うことができます。",
+     "＊所持金が足りないときは買えません。"},
+    {10, 1, 0, "買えるアイテムは、ゲームが進むと増えていきます。", nullptr, nullptr},
+    {15, 1, 0, "＜アルバム＞", nullptr, nullptr},
+    {17, 2, 0, "アルバムでは、ゲーム中の絵やムービーを見られます。", "ゲームをクリアすると開きます。", nullptr},
+    {19, 1, 0, "＜セーブ＞", nullptr, nullptr},
+    {21, 3, 0, "現在の状態をセーブします。", "セーブデータは３つまで作れます。",
+     "＊上書きするときは、気をつけて下さい。"},
+    {23, 2, 0, "セーブは自宅でしかできないので、", "ゲームの進み具合に合わせてセーブしましょう。", nullptr},
+    {25, 1, 0, "＜オプション＞", nullptr, nullptr},
+    {28, 1, 0, "＜ゲームスピード設定＞", nullptr, nullptr},
+    {30, 0, 0, "ゲームの速さを調節できます。", nullptr, nullptr},
+    {32, 3, 0, "難しさは変わらないので、", "遊びやすい速さに設定して下さい。",
+     "＊この設定は、すべてのセーブデータで共通です。"},
+    {34, 1, 0, "＜飽きましたボタン＞", nullptr, nullptr},
+    {36, 1, 0, "このボタンを押すと、すぐにエンディングになります。", nullptr, nullptr},
+    {38, 3, 0, "そのエンディングの後も、ふつうにクリアしたときと同じく", "エクストラステージとアルバムが開きます。",
+     "＊エクストラステージのクリアで開くものは開きません。"},
+    {40, 2, 0, "レベルはそのままなので、エクストラステージは",
+     "難しいかもしれませんが、そこから育てることもできます。", nullptr},
+    {42, 0, 0, "このボタンを使っても、特に不利なことはありません。", "自分のスタイルに合わせて使って下さい。",
+     nullptr},
+    {46, 1, 0, "＜タイトルへ＞", nullptr, nullptr},
+    {48, 2, 0, "タイトル画面に戻ります。", "セーブしていないデータは失われます。", nullptr},
+    {50, 1, 0, "＜就寝＞", nullptr, nullptr},
+    {52, 2, 0, "就寝ボタンを押すと一日が終わり、", "次の朝が始まります。", nullptr},
+    {54, 3, 1, "これでチュートリアルは終わりです。お疲れさまでした。",
+     "           ＜就寝ボタンをクリックして下さい＞", "       ＊チュートリアル終了状態のセーブが出来ます。"},
+};
+const int shopPageCount = sizeof(shopPageTable) / sizeof(shopPageTable[0]);
+
+int LoadLessonShop() {
+  ResetSceneStep();
+  if (LoadSlotImage(backgroundTable[0], ".\\GDF\\t11.als", 0, 0, 640, 480, 1) < 0) return -1;
+  if (LoadSlotImage(shopPicture, ".\\GDF\\t14.als", 0, 0, 640, 480, 0) < 0) return -1;
+  if (LoadSlotImage(sleepButton, ".\\GDF\\09-01.als", 540, 360, 80, 21, 0) < 0) return -1;
+  sleepButton.srcY = 21;
+  if (LoadSlotImage(tutorialTable[0], ".\\GDF\\msw2.als", 70, 390, 500, 80, 0) < 0) return -1;
+  if (LoadSlotImage(shopMark, ".\\GDF\\t00.als", 157, 127, 34, 34, 0) < 0) return -1;
+  shopMark.srcX = kMarkLeft;
+  if (LoadSlotImage(veil, ".\\GDF\\bg00.als", 0, 0, 640, 480, 1) < 0) return -1;
+  return 0;
+}
+
+// The shop and option pictures are large and shown once each: hidden, they are freed at once.
+static void FreeShopPicture() {
+  shopPicture.mode = 0;
+  DeleteImage(shopPicture.handle, 0);
+}
+
+// The entries of the home screen's menu column, one row (21 px) below the other.
+static void NextMenuEntry() { shopMark.y += 21; }
+
+void UpdateLessonShop() {
+  switch (sceneStep) {
+    case 0:
+      if (FadeFromBlack(5)) sceneStep = 1;
+      break;
+    case 1:
+      PlaySoundFileOnce(".\\SE\\s14", 1);
+      ShowMark(1, 157, 127, kMarkLeft);
+      ShowLessonPage(shopPageTable, shopPageCount, 1);
+      break;
+    case 3:
+      shopPicture.mode = 1;
+      messageLineCount = 0;
+      HideMark(1);
+      tutorialTable[0].mode = 0;
+      sceneStep = 4;
+      break;
+    case 4:
+      WaitMs(500);
+      ShowLessonPage(shopPageTable, shopPageCount, 4);
+      break;
+    case 12:
+      messageLineCount = 0;
+      veil.mode = 1;
+      FreeShopPicture();
+      sceneStep = 13;
+      break;
+    case 13:
+      if (FadeFromBlack(5)) sceneStep = 14;
+      break;
+    case 14:
+      WaitMs(300);
+      sceneStep = 15;
+      break;
+    case 15:
+      PlaySoundFileOnce(".\\SE\\s14", 1);
+      shopMark.mode = 1;
+      NextMenuEntry();
+      ShowLessonPage(shopPageTable, shopPageCount, 15);
+      break;
+    case 19:
+    case 25:
+      NextMenuEntry();
+      ShowLessonPage(shopPageTable, shopPageCount, sceneStep);
+      break;
+    case 27:
+      if (LoadSlotImage(shopPicture, ".\\GDF\\t15.als", 0, 0, 640, 480, 1) < 0) return;
+      sceneStep = 28;
+      break;
+    case 28:
+      // The game-speed setting of the pictured option screen.
+      ShowMark(1, 303, 170, kMarkDown);
+      ShowLessonPage(shopPageTable, shopPageCount, 28);
+      break;
+    case 34:
+      shopMark.y = 295;
+      tutorialTable[0].y = 200;
+      ShowLessonPage(shopPageTable, shopPageCount, 34);
+      break;
+    case 44:
+      messageLineCount = 0;
+      HideMark(1);
+      veil.mode = 1;
+      FreeShopPicture();
+      sceneStep = 45;
+      break;
+    case 45:
+      if (FadeFromBlack(10)) sceneStep = 46;
+      break;
+    case 46:
+      PlaySoundFileOnce(".\\SE\\s14", 1);
+      ShowMark(1, 157, 211, kMarkLeft);
+      tutorialTable[0].y = 390;
+      ShowLessonPage(shopPageTable, shopPageCount, 46);
+      break;
+    case 50:
+      PlaySoundFileOnce(".\\SE\\s09", 1);
+      HideMark(1);
+      ShowLessonPage(shopPageTable, shopPageCount, 50);
+      break;
+    case 54:
+      ShowMark(1, 563, 320, kMarkDown);
+      sleepButton.mode = 1;
+      tutorialTable[0].y = 200;
+      ShowLessonPage(shopPageTable, shopPageCount, 54);
+      break;
+    case 55: HighlightBySrcX(sleepButton, PointerInBox(540, 360, 80, 21)); break;
+    case 56:
+      messageLineCount = 0;
+      HideMark(1);
+      veil.mode = 256;
+      PlaySoundFileOnce(".\\SE\\s34", 1);
+      sceneStep = 57;
+      break;
+    case 57:
+      // One alpha step a frame, 255 frames to black, then the save-slot screen with the state to be saved.
+      if (FadeToBlack(1)) {
+        WaitMs(1000);
+        SwitchScene(kSceneSaveSlots);
+        ApplyPreset(kTutorialEndPreset);
+        return;
+      }
+      break;
+    default: ShowLessonPage(shopPageTable, shopPageCount, sceneStep); break;
+  }
+  ApplyWindowRule(kShopWindowMode);
+}
+
+// Step 55 takes only the lit sleep button; every other step has the generic advance.
+void LeftClickLessonShop() {
+  if (sceneStep == 55) {
+    if (sleepButton.srcX == 80) sceneStep = 56;
+    return;
+  }
+  LessonClick(0);
+}

@@ -1,6 +1,103 @@
-// Lesson: station 1.
+// Lesson: station 1 (scene 65). The station screen as a picture with one live entry: the 7:00 train.
+#include "app/scene_ids.h"
+#include "app/shell.h"
+#include "platform/kit.h"
+#include "render/images.h"
+#include "tutorial/engine.h"
 #include "tutorial/tutorial.h"
 
-int LoadLessonStation1() { return 0; }
-void UpdateLessonStation1() {}
-void LeftClickLessonStation1() {}
+const int kStation1WindowMode = 30;
+
+static SpriteSlot &timeSlotBar = sceneTable[27];
+
+const LessonPage station1PageTable[] = {
+    {2, 1, 0, "～駅 ①～", nullptr, nullptr},
+    {4, 0, 0, "駅では、乗車位置と乗車時刻を選びます。", nullptr, nullptr},
+    {6, 0, 0, "ここでも、ステータスの確認や買い物ができます。", nullptr, nullptr},
+    {8, 0, 0, "車両の数は、ゲームが進むと２両から４両に増えます。", nullptr, nullptr},
+    {10, 2, 0, "乗車した後も車両の間を移動できるので、", "乗車位置はスタート地点にすぎません。", nullptr},
+    {12, 3, 0, "乗車時刻によって、混み具合や乗客の種類が変わります。", " ",
+     "＊混み具合については、後で説明します。"},
+    {14, 1, 0, "今回は、７：００の電車に乗りましょう。", nullptr, nullptr},
+    {16, 2, 1, " ", "          ＜ [７：００～]をクリックして下さい＞", nullptr},
+};
+const int station1PageCount = sizeof(station1PageTable) / sizeof(station1PageTable[0]);
+
+int LoadLessonStation1() {
+  ResetSceneStep();
+  if (LoadSlotImage(backgroundTable[0], ".\\GDF\\t03.als", 0, 0, 640, 480, 1) < 0) return -1;
+  if (LoadSlotImage(timeSlotBar, ".\\GDF\\00-32.als", 30, 240, 80, 21, 0) < 0) return -1;
+  timeSlotBar.srcY = 84;
+  if (LoadSlotImage(tutorialTable[0], ".\\GDF\\msw2.als", 70, 390, 500, 80, 0) < 0) return -1;
+  if (LoadSlotImage(tutorialTable[1], ".\\GDF\\t00.als", 115, 220, 34, 34, 0) < 0) return -1;
+  tutorialTable[1].srcX = kMarkLeft;
+  ShareSlotImage(tutorialTable[2], tutorialTable[1], 303, 280, 34, 34, 0);
+  tutorialTable[2].srcX = kMarkDown;
+  if (LoadSlotImage(overlayTable[0], ".\\GDF\\bg00.als", 0, 0, 640, 480, 1) < 0) return -1;
+  return 0;
+}
+
+void UpdateLessonStation1() {
+  switch (sceneStep) {
+    case 0:
+      // The station's sound as the picture appears out of black.
+      if (overlayTable[0].mode == 1) PlaySoundFileOnce(".\\SE\\s04", 1);
+      if (FadeFromBlack(5)) sceneStep = 1;
+      break;
+    case 1:
+      WaitMs(2700);
+      sceneStep = 2;
+      break;
+    case 2:
+      PlaySoundFileOnce(".\\SE\\s09", 1);
+      ShowLessonPage(station1PageTable, station1PageCount, 2);
+      break;
+    case 4:
+      // The boarding positions and the departure times of the picture.
+      tutorialTable[1].mode = 1;
+      tutorialTable[2].mode = 1;
+      ShowLessonPage(station1PageTable, station1PageCount, 4);
+      break;
+    case 6:
+      // The status and shop buttons.
+      ShowMark(1, 212, 26, kMarkUp);
+      ShowMark(2, 563, 320, kMarkDown);
+      ShowLessonPage(station1PageTable, station1PageCount, 6);
+      break;
+    case 8:
+      HideMark(1);
+      HideMark(2);
+      ShowLessonPage(station1PageTable, station1PageCount, 8);
+      break;
+    case 16:
+      ShowMark(1, 115, 235, kMarkLeft);
+      ShowLessonPage(station1PageTable, station1PageCount, 16);
+      break;
+    case 17:
+      // The fixed box of the 7:00 entry; the bar itself stays invisible until hovered.
+      HighlightByMode(timeSlotBar, PointerInBox(30, 240, 80, 21), 0, 1);
+      break;
+    case 18:
+      PlaySoundFileOnce(".\\SE\\s06", 1);
+      backgroundTable[0].mode = 0;
+      timeSlotBar.mode = 0;
+      HideMark(1);
+      HideLessonPage();
+      sceneStep = 19;
+      break;
+    case 19:
+      WaitMs(1000);
+      EndLesson(1);
+      return;
+    default: ShowLessonPage(station1PageTable, station1PageCount, sceneStep); break;
+  }
+  ApplyWindowRule(kStation1WindowMode);
+}
+
+void LeftClickLessonStation1() {
+  if (sceneStep == 17) {
+    if (timeSlotBar.mode == 1) sceneStep = 18;
+    return;
+  }
+  LessonClick(3);
+}

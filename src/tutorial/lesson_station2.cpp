@@ -1,6 +1,67 @@
-// Lesson: station 2.
+// Lesson: station 2 (scene 74). The evening station as a picture with one live button: the player goes home.
+#include "app/scene_ids.h"
+#include "app/shell.h"
+#include "platform/kit.h"
+#include "render/images.h"
+#include "tutorial/engine.h"
 #include "tutorial/tutorial.h"
 
-int LoadLessonStation2() { return 0; }
-void UpdateLessonStation2() {}
-void LeftClickLessonStation2() {}
+const int kStation2WindowMode = 40;
+
+static SpriteSlot &goHomeButton = sceneTable[16];
+
+const LessonPage station2PageTable[] = {
+    {2, 1, 0, "～駅 ②～", nullptr, nullptr},
+    {4, 0, 0, "夕方です。後半は最大ＨＰの半分を回復して始まります。", nullptr, nullptr},
+    {6, 0, 0, "朝と同じように過ごせますが、夕方は２回乗車できます。", nullptr, nullptr},
+    {8, 2, 0, "ただし２回目は、１回目より後の時間帯の電車しか", "選べません。", nullptr},
+    {10, 1, 0, "帰るときは、左下の帰宅ボタンをクリックします。", nullptr, nullptr},
+    {12, 2, 1, "では、帰宅しましょう。", "           ＜帰宅ボタンをクリックして下さい＞", nullptr},
+};
+const int station2PageCount = sizeof(station2PageTable) / sizeof(station2PageTable[0]);
+
+int LoadLessonStation2() {
+  ResetSceneStep();
+  if (LoadSlotImage(backgroundTable[0], ".\\GDF\\t10.als", 0, 0, 640, 480, 1) < 0) return -1;
+  if (LoadSlotImage(goHomeButton, ".\\GDF\\10-01.als", 20, 360, 80, 20, 1) < 0) return -1;
+  goHomeButton.srcY = 20;
+  if (LoadSlotImage(tutorialTable[0], ".\\GDF\\msw2.als", 70, 390, 500, 80, 0) < 0) return -1;
+  if (LoadSlotImage(overlayTable[0], ".\\GDF\\bg00.als", 0, 0, 640, 480, 1) < 0) return -1;
+  return 0;
+}
+
+void UpdateLessonStation2() {
+  switch (sceneStep) {
+    case 0:
+      // The station's sound as the picture appears out of black.
+      if (overlayTable[0].mode == 1) PlaySoundFileOnce(".\\SE\\s04", 1);
+      if (FadeFromBlack(5)) sceneStep = 1;
+      break;
+    case 1:
+      WaitMs(1800);
+      sceneStep = 2;
+      break;
+    case 2:
+      PlaySoundFileOnce(".\\SE\\s09", 1);
+      ShowLessonPage(station2PageTable, station2PageCount, 2);
+      break;
+    case 13: HighlightBySrcX(goHomeButton, PointerInBox(20, 360, 80, 20)); break;
+    case 14:
+      messageLineCount = 0;
+      tutorialProgress += 1;
+      SwitchScene(kSceneTutorialPrompt);
+      return;
+    default: ShowLessonPage(station2PageTable, station2PageCount, sceneStep); break;
+  }
+  ApplyWindowRule(kStation2WindowMode);
+}
+
+// A click during the fade would leave the veil half drawn, so the generic advance counts from the title page's
+// waiting step on. Step 13 takes only the lit go-home button.
+void LeftClickLessonStation2() {
+  if (sceneStep == 13) {
+    if (goHomeButton.srcX == 80) sceneStep = 14;
+    return;
+  }
+  LessonClick(3);
+}

@@ -1,6 +1,230 @@
-// Lesson: the status screen.
+// Lesson: the status screen (scene 76). A tour of the status screen from the top left, the player places the free
+// star on an action of their choice, and the stock is shown at work: an item selected, moved to another place,
+// and the stock sorted. The star and the stock changes are real changes of the player's record.
+#include "app/scene_ids.h"
+#include "app/shell.h"
+#include "game/items.h"
+#include "game/player.h"
+#include "platform/kit.h"
+#include "render/images.h"
+#include "tutorial/engine.h"
 #include "tutorial/tutorial.h"
 
-int LoadLessonStatus() { return 0; }
-void UpdateLessonStatus() {}
-void LeftClickLessonStatus() {}
+const int kStatusWindowMode = 30;
+
+static SpriteSlot &freeStarMark = sceneTable[10];
+const int kFirstActionIcon = 31; // sceneTable 31..34: the four actions; 35..38: their star bars
+const int kFirstStarBar = 35;
+const int kFirstStockIcon = 40; // sceneTable 40..44: the five usable stock places
+static SpriteSlot &itemPanel = sceneTable[59];
+static SpriteSlot &useButton = sceneTable[60];
+static SpriteSlot &sortButton = sceneTable[61];
+static SpriteSlot &selectionFrame = sceneTable[62];
+static SpriteSlot &statusMark = tutorialTable[1];
+static SpriteSlot &handItemPicture = tutorialTable[2];
+const int kButtonDimmed = 180;
+
+const LessonPage statusPageTable[] = {
+    {0, 1, 0, "ここでは、プレイヤーのステータスを見ることができます。", nullptr, nullptr},
+    {2, 0, 0, "左上から順に説明します。", nullptr, nullptr},
+    {4, 0, 0, "レベルと、経験値／次のレベルまでに必要な経験値です。", nullptr, nullptr},
+    {6, 0, 0, "対戦に成功した回数／対戦した回数です。", nullptr, nullptr},
+    {8, 0, 0, "ＨＰゲージです。", nullptr, nullptr},
+    {10, 0, 0, "パワーゲージです。", nullptr, nullptr},
+    {12, 0, 0, "攻撃力と防御力です。", nullptr, nullptr},
+    {14, 0, 0, "毎朝、所持金に加えられるおこづかいです。", nullptr, nullptr},
+    {16, 2, 0, "この★は、４つの行動に自由に付けることができます。",
+     "★はレベルが上がると増えるので、必ず付けましょう。", nullptr},
+    {18, 2, 1, "いま、付けられる★が１つあります。付けてみましょう。",
+     "　　＜★を増やしたいアイコンをクリックして下さい＞", nullptr},
+    {22, 2, 0, "付けた★は、右クリックでいつでも外せます。", "どの行動も★は１～６個で、０にはなりません。", nullptr},
+    {24, 0, 0, "対戦モード設定が「通常」のときは、相手を左クリックで",
+     "通常モード、右クリックで簡易モードになります。", nullptr},
+    {26, 0, 0, "「簡易」にすると、すべての対戦が簡易モードになります。", "簡易モードだけで遊ぶ人には便利です。",
+     nullptr},
+    {28, 1, 0, "現在の所持金です。", nullptr, nullptr},
+    {30, 3, 0, "この３つの枠が、持ち歩いているアイテムです。", "その下の５つの枠は、ストックです。",
+     "＊ストックの枠は、買い物で増やせます。"},
+    {32, 2, 0, "対戦で使えるのは、持ち歩いているアイテムだけです。", "ストックのアイテムは、この画面で使います。",
+     nullptr},
+    {34, 3, 0, "アイテムを選んで使用ボタンを押すと、", "そのアイテムを使うことができます。",
+     "＊対戦用のアイテムは、ここでは使えません。"},
+    {36, 2, 0, "アイテムを選んだまま別の枠をクリックすると、", "２つのアイテムが入れ替わります。", nullptr},
+    {41, 1, 0, "整理ボタンを押すと、ストックが詰めて並べ替えられます。", nullptr, nullptr},
+    {45, 1, 0, "持ち歩いているアイテムは、駅や車内でもすぐ使えます。", nullptr, nullptr},
+    {47, 3, 0, "右上の持ち歩いているアイテムをクリックすると、", "枠が赤くなるので、もう一度クリックします。",
+     "＊対戦用のアイテムは、ここでは使えません。"},
+    {49, 1, 0, "ポインタを離すと、選択は取り消されます。", nullptr, nullptr},
+};
+const int statusPageCount = sizeof(statusPageTable) / sizeof(statusPageTable[0]);
+
+int LoadLessonStatus() {
+  ResetSceneStep();
+  for (int a = 0; a < 4; a++) actionStars[a] = 1;
+  stockItems[0] = 1;
+  for (int i = 1; i < 5; i++) stockItems[i] = 0;
+  if (LoadSlotImage(backgroundTable[0], ".\\GDF\\t12.als", 0, 0, 640, 480, 1) < 0) return -1;
+  if (LoadSlotImage(freeStarMark, ".\\GDF\\00-21.als", 70, 200, 17, 17, 1) < 0) return -1;
+  freeStarMark.srcX = 90;
+  if (LoadSlotImage(sceneTable[kFirstActionIcon], ".\\GDF\\00-20.als", 60, 240, 40, 40, 1) < 0) return -1;
+  for (int k = 0; k < 4; k++) {
+    SpriteSlot &icon = sceneTable[kFirstActionIcon + k];
+    ShareSlotImage(icon, sceneTable[kFirstActionIcon], 60, 240 + 43 * k, 40, 40, 1);
+    icon.srcX = 40 + 40 * k;
+    SpriteSlot &bar = sceneTable[kFirstStarBar + k];
+    ShareSlotImage(bar, freeStarMark, 102, 262 + 43 * k, 18, 17, 1);
+    bar.srcX = 89;
+  }
+  if (LoadSlotImage(sceneTable[kFirstStockIcon], ".\\GDF\\35-01.als", 370, 141, 40, 40, 1) < 0) return -1;
+  for (int k = 1; k < 5; k++)
+    ShareSlotImage(sceneTable[kFirstStockIcon + k], sceneTable[kFirstStockIcon], 370 + 41 * k, 141, 40, 40, 1);
+  if (LoadSlotImage(itemPanel, ".\\GDF\\30-06.als", 347, 230, 250, 76, 0) < 0) return -1;
+  int buttonY = 193 + 41 * stockRows;
+  if (LoadSlotImage(useButton, ".\\GDF\\30-04.als", 383, buttonY, 55, 21, kButtonDimmed) < 0) return -1;
+  ShareSlotImage(sortButton, useButton, 506, buttonY, 55, 21, 1);
+  sortButton.srcY = 21;
+  if (LoadSlotImage(selectionFrame, ".\\GDF\\30-07.als", 0, 0, 40, 40, 0) < 0) return -1;
+  if (LoadSlotImage(tutorialTable[0], ".\\GDF\\msw2.als", 70, 390, 500, 80, 0) < 0) return -1;
+  if (LoadSlotImage(statusMark, ".\\GDF\\t00.als", 6, 42, 34, 34, 0) < 0) return -1;
+  statusMark.srcX = kMarkRight;
+  if (LoadSlotImage(handItemPicture, ".\\GDF\\t13.als", 29, 95, 582, 266, 0) < 0) return -1;
+  if (LoadSlotImage(overlayTable[0], ".\\GDF\\bg00.als", 0, 0, 640, 480, 0) < 0) return -1;
+  RefreshStockIcons();
+  return 0;
+}
+
+// Down the status entries: how far the mark moves at each page of the tour (0: it stays).
+static int MarkStepAt(int step) {
+  switch (step) {
+    case 6:
+    case 8:
+    case 10: return 19;
+    case 12: return 29;
+    case 14: return 30;
+    case 16: return 32;
+    default: return 0;
+  }
+}
+
+void UpdateLessonStatus() {
+  switch (sceneStep) {
+    case 4:
+      statusMark.mode = 1;
+      ShowLessonPage(statusPageTable, statusPageCount, 4);
+      break;
+    case 6:
+    case 8:
+    case 10:
+    case 12:
+    case 14:
+      statusMark.y += MarkStepAt(sceneStep);
+      ShowLessonPage(statusPageTable, statusPageCount, sceneStep);
+      break;
+    case 16:
+      tutorialTable[0].y = 100;
+      statusMark.y += MarkStepAt(16);
+      ShowLessonPage(statusPageTable, statusPageCount, 16);
+      break;
+    case 18:
+      HideMark(1);
+      ShowLessonPage(statusPageTable, statusPageCount, 18);
+      break;
+    case 20:
+      HideLessonPage();
+      sceneStep = 21;
+      break;
+    case 21:
+      WaitMs(300);
+      sceneStep = 22;
+      break;
+    case 24:
+      // The encounter-mode setting at the bottom left.
+      ShowMark(1, 12, 410, statusMark.srcX);
+      ShowLessonPage(statusPageTable, statusPageCount, 24);
+      break;
+    case 28:
+      statusMark.x = 400;
+      statusMark.y = 40;
+      tutorialTable[0].y = 390;
+      ShowLessonPage(statusPageTable, statusPageCount, 28);
+      break;
+    case 30:
+      statusMark.srcX = kMarkDown;
+      ShowLessonPage(statusPageTable, statusPageCount, 30);
+      break;
+    case 32:
+      HideMark(1);
+      ShowLessonPage(statusPageTable, statusPageCount, 32);
+      break;
+    case 34:
+      // The first stock place selected, as a player's click would leave it.
+      PlaySoundFileOnce(".\\SE\\s15", 1);
+      selectionFrame.x = sceneTable[kFirstStockIcon].x;
+      selectionFrame.y = sceneTable[kFirstStockIcon].y;
+      selectionFrame.mode = 1;
+      useButton.mode = 1;
+      sortButton.mode = kButtonDimmed;
+      ShowItemPanel(1);
+      ShowLessonPage(statusPageTable, statusPageCount, 34);
+      break;
+    case 38:
+      HideLessonPage();
+      sceneStep = 39;
+      break;
+    case 39:
+      WaitMs(500);
+      sceneStep = 40;
+      break;
+    case 40:
+      // The selected item moves to the third place, as a click on that place would move it.
+      PlaySoundFileOnce(".\\SE\\s17", 1);
+      stockItems[2] = stockItems[0];
+      stockItems[0] = 0;
+      selectionFrame.mode = 0;
+      RefreshStockIcons();
+      useButton.mode = 0;
+      sortButton.mode = 1;
+      itemPanel.mode = 0;
+      sceneStep = 41;
+      break;
+    case 43:
+      SortStock();
+      sceneStep = 44;
+      break;
+    case 44:
+      WaitMs(500);
+      sceneStep = 45;
+      break;
+    case 47:
+      handItemPicture.mode = 1;
+      ShowLessonPage(statusPageTable, statusPageCount, 47);
+      break;
+    case 51:
+      HideLessonPage();
+      handItemPicture.mode = 0;
+      sceneStep = 52;
+      break;
+    case 52: SwitchScene(kSceneLessonShop); return;
+    default: ShowLessonPage(statusPageTable, statusPageCount, sceneStep); break;
+  }
+  ApplyWindowRule(kStatusWindowMode);
+}
+
+// Step 19: the free star goes on the action whose icon is clicked; a click beside the icons does nothing. The
+// generic advance runs after it, and cannot fire at step 19 since its page left the lock on.
+void LeftClickLessonStatus() {
+  if (sceneStep == 19) {
+    for (int k = 0; k < 4; k++) {
+      if (!PointerOnSlot(sceneTable[kFirstActionIcon + k])) continue;
+      PlaySoundFileOnce(".\\SE\\s15", 1);
+      freeStarMark.srcY = 17;
+      SpriteSlot &bar = sceneTable[kFirstStarBar + k];
+      bar.width = 36;
+      bar.srcX = 71;
+      actionStars[k]++;
+      sceneStep = 20;
+      return;
+    }
+  }
+  LessonClick(0);
+}

@@ -49,6 +49,7 @@ void LeftClickLessonBonus();
 int LoadLessonResult();
 void UpdateLessonResult();
 void LeftClickLessonResult();
+int LoadLessonCar2Layer(); // scene 72's tutorial layer, added by LoadLessonCar after the car screen
 void UpdateLessonCar2();
 void LeftClickLessonCar2();
 void UpdateLessonArrival();

@@ -1,4 +1,11 @@
-// Tutorial start screen, menu and continue prompt.
+// The screens around the lessons: the tutorial start screen (60), the menu (61) and the continue prompt (62).
+// Their texts are fixed scene texts drawn by the renderer; these screens move the row cursor and change scene.
+#include "app/scene_ids.h"
+#include "app/shell.h"
+#include "platform/kit.h"
+#include "render/images.h"
+#include "scenes/system_file.h"
+#include "tutorial/engine.h"
 #include "tutorial/tutorial.h"
 
 int tutorialProgress = 0;
@@ -8,13 +15,96 @@ int musicPlaying = 0;
 int musicFadeLevel = 0;
 int stepFrames = 0;
 
-int LoadTutorialStart() { return 0; }
-void UpdateTutorialStart() {}
-void LeftClickTutorialStart() {}
-void RightClickTutorialStart() {}
-int LoadTutorialMenu() { return 0; }
-void UpdateTutorialMenu() {}
-void LeftClickTutorialMenu() {}
-int LoadTutorialPrompt() { return 0; }
-void UpdateTutorialPrompt() {}
-void LeftClickTutorialPrompt() {}
+// The menu rows in order of the cursor's y (136, 166, ... 406): the item each row starts. Items 5, 8 and 10 are
+// second halves of lessons that go on in another scene and have no row.
+static const int menuItemTable[10] = {0, 1, 2, 3, 4, 6, 7, 9, 11, 12};
+
+static SpriteSlot &rowCursor = sceneTable[1];
+
+// The cursor follows the pointer over a column of rows: inside the box it stands at the row under the pointer
+// (rows `rows` high from `top`, `pitch` apart, 22 pixels tall), between rows it stays, outside the box it hides.
+// The hover sound plays as it appears or changes row.
+static void UpdateRowCursor(int left, int right, int top, int bottom, int rows, int pitch) {
+  if (!(left < mouseX && mouseX < right && top < mouseY && mouseY < bottom)) {
+    rowCursor.mode = 0;
+    return;
+  }
+  for (int r = 0; r < rows; r++) {
+    int rowTop = top + pitch * r;
+    if (!(rowTop < mouseY && mouseY < rowTop + 22)) continue;
+    if (rowCursor.mode == 0 || rowCursor.y != rowTop) PlaySoundFileOnce(".\\SE\\s07", 1);
+    rowCursor.mode = 1;
+    rowCursor.y = rowTop;
+    return;
+  }
+}
+
+// The three screens share one picture set: the background and the row cursor at x `cursorX`.
+static int LoadTutorialScreen(int backgroundMode, int cursorX) {
+  ResetSceneStep();
+  if (LoadSlotImage(backgroundTable[0], ".\\GDF\\bg02.als", 0, 0, 640, 480, backgroundMode) < 0) return -1;
+  if (LoadSlotImage(rowCursor, ".\\GDF\\02-02.als", cursorX, 196, 34, 25, 0) < 0) return -1;
+  return 0;
+}
+
+// Scenes 60 and 61, right click: back to the title after a short pause.
+void RightClickTutorialStart() {
+  PlaySoundFileOnce(".\\SE\\s02", 1);
+  WaitMs(200);
+  SwitchScene(kSceneTitle);
+}
+
+// Scene 60: "はじめから" or "続きから", shown until the tutorial has been cleared once.
+int LoadTutorialStart() { return LoadTutorialScreen(1, 230); }
+
+void UpdateTutorialStart() { UpdateRowCursor(275, 365, 196, 256, 2, 30); }
+
+void LeftClickTutorialStart() {
+  if (rowCursor.mode == 0) return;
+  if (rowCursor.y == 196) tutorialProgress = 0;
+  SwitchScene(kSceneLessonFlow + tutorialProgress);
+}
+
+// Scene 61: every lesson to choose from, once the tutorial has been cleared.
+int LoadTutorialMenu() { return LoadTutorialScreen(1, 225); }
+
+void UpdateTutorialMenu() { UpdateRowCursor(270, 375, 136, 436, 10, 30); }
+
+void LeftClickTutorialMenu() {
+  if (rowCursor.mode == 0) return;
+  int row = (rowCursor.y - 136) / 30;
+  if (row < 0 || row >= 10) return;
+  tutorialProgress = menuItemTable[row];
+  SwitchScene(kSceneLessonFlow + tutorialProgress);
+}
+
+// Scene 62: after each lesson, "続ける" or "中断する". The only place the tutorial writes the system file, so
+// the progress survives either answer.
+int LoadTutorialPrompt() { return LoadTutorialScreen(100, 225); }
+
+void UpdateTutorialPrompt() {
+  switch (sceneStep) {
+    case 0: UpdateRowCursor(275, 365, 196, 266, 2, 40); break;
+    case 9:
+      rowCursor.mode = 0;
+      sceneStep = 10;
+      break;
+    case 10:
+      WaitMs(500);
+      SwitchScene(kSceneTitle);
+      break;
+    default: break;
+  }
+}
+
+void LeftClickTutorialPrompt() {
+  if (sceneStep != 0 || rowCursor.mode == 0) return;
+  if (rowCursor.y == 196) {
+    WriteSystemFile();
+    SwitchScene(kSceneLessonFlow + tutorialProgress);
+    return;
+  }
+  PlaySoundFileOnce(".\\SE\\s02", 1);
+  WriteSystemFile();
+  sceneStep = 9;
+}

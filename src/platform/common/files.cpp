@@ -12,6 +12,7 @@
 #include "platform/kit.h"
 
 void (*kitWriteHook)(const char *gamePath) = nullptr;
+int (*kitDateTimeHook)(KitDateTime *out) = nullptr;
 
 std::string KitPath(const char *gamePath) {
   std::string path = gamePath != nullptr ? gamePath : "";
@@ -68,6 +69,7 @@ int WriteFileAtomically(const char *gamePath, const unsigned char *bytes, int si
 }
 
 int GetLocalDateTime(KitDateTime *out) {
+  if (kitDateTimeHook != nullptr) return kitDateTimeHook(out);
   std::time_t now = std::time(nullptr);
   std::tm local;
   localtime_r(&now, &local);

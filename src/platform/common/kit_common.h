@@ -46,6 +46,10 @@ void KitScriptRandom(const int *values, int count);
 // Files. kitWriteHook, when set, is told of every successful WriteFileAtomically with the path as the game passed
 // it (the headless back end traces it).
 extern void (*kitWriteHook)(const char *gamePath);
+// kitDateTimeHook, when set, answers GetLocalDateTime in place of the system clock (the headless back end's fixed
+// date, so that saved files can be compared byte for byte).
+struct KitDateTime;
+extern int (*kitDateTimeHook)(KitDateTime *out);
 
 // Sounds: chunks loaded through SDL_mixer, kept under handles that count up and are never reused. The audio device
 // must be open (the headless back end opens SDL's dummy driver, so loading still proves the file is good).

@@ -1,0 +1,188 @@
+// The save-slot screen (scene 4) driven through the frame loop on the headless kit with the generated pictures.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/scene_ids.h"
+#include "app/shell.h"
+#include "game/game_scenes.h"
+#include "game/player.h"
+#include "game/progression.h"
+#include "game/save_file.h"
+#include "game_test_util.h"
+#include "platform/kit_headless.h"
+#include "render/renderer.h"
+#include "scenes/dialog.h"
+#include "scenes/system_file.h"
+#include "tutorial/tutorial.h"
+
+namespace fs = std::filesystem;
+
+using Bytes = std::vector<unsigned char>;
+
+// The screen as the end of the tutorial enters it: scene 4 loaded, then the tutorial-end state applied.
+static void EnterSaveScreen() {
+  currentScene = kSceneSaveSlots;
+  ASSERT_EQ(LoadScene(kSceneSaveSlots), 0);
+  ApplyPreset(9);
+  RunFrames(1);
+}
+
+static void ClickSlot(const SpriteSlot &s, int buttons = 1) {
+  Click(s.x + s.width / 2, s.y + s.height / 2, buttons);
+}
+
+static int DigitMode(int slot, int digit) { return sceneTable[10 + 20 * slot + digit].mode; }
+static int DigitGlyph(int slot, int digit) { return sceneTable[10 + 20 * slot + digit].srcX / 8; }
+
+TEST(SaveScreen, NoFilesShowsThreeEmptyPanelsWithTheirNumbers) {
+  GameFolder folder;
+  EnterSaveScreen();
+  for (int k = 0; k < 3; k++) {
+    EXPECT_EQ(sceneTable[k].srcY, 87) << "panel " << k;
+    EXPECT_EQ(sceneTable[k].mode, 1);
+    EXPECT_EQ(sceneTable[k].y, 100 + 87 * k);
+    for (int d = 0; d < 20; d++) EXPECT_EQ(DigitMode(k, d), 0) << "panel " << k << " digit " << d;
+    EXPECT_EQ(sceneTable[5 + k].mode, 0);
+    EXPECT_EQ(digitTable[k].mode, 1);
+    EXPECT_EQ(digitTable[k].srcX, 8 * (k + 1));
+    EXPECT_EQ(digitTable[k].x, 117);
+    EXPECT_EQ(digitTable[k].y, 112 + 87 * k);
+  }
+  EXPECT_EQ(sceneTable[4].mode, 150);
+  EXPECT_EQ(sceneStep, 0);
+}
+
+// Day 5, level 2, money 70, saved 2012-02-03 09:05, cleared: leading zeros of the day and the money are hidden.
+TEST(SaveScreen, OccupiedPanelHidesLeadingZeros) {
+  GameFolder folder;
+  WriteBytes(folder.SavePath(2), {0, 0, 5, 0, 2, 0, 0, 0, 7, 0, 1, 2, 0, 2, 0, 3, 0, 9, 0, 5, 1, 1, 3});
+  EnterSaveScreen();
+  EXPECT_EQ(sceneTable[1].srcY, 0);
+  const int glyphs[20] = {0, 0, 5, 0, 2, 0, 0, 0, 7, 0, 1, 2, 0, 2, 0, 3, 0, 9, 0, 5};
+  const int shown[20] = {0, 0, 1, 1, 1, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  const int xs[20] = {130, 139, 148, 225, 234, 266, 275, 284, 293, 302,
+                      406, 415, 432, 441, 458, 467, 483, 492, 508, 517};
+  for (int d = 0; d < 20; d++) {
+    EXPECT_EQ(DigitMode(1, d), shown[d]) << "digit " << d;
+    if (shown[d]) {
+      EXPECT_EQ(DigitGlyph(1, d), glyphs[d]) << "digit " << d;
+    }
+    EXPECT_EQ(sceneTable[30 + d].x, xs[d]) << "digit " << d;
+    EXPECT_EQ(sceneTable[30 + d].y, 238) << "digit " << d;
+  }
+  EXPECT_EQ(sceneTable[6].mode, 1); // clear mark
+  EXPECT_EQ(sceneTable[0].srcY, 87);
+  EXPECT_EQ(sceneTable[2].srcY, 87);
+}
+
+// Files too short for the panel, and files whose level digits are both 0, show as empty panels.
+TEST(SaveScreen, ShortAndLevelZeroFilesShowEmptyPanels) {
+  GameFolder folder;
+  WriteBytes(folder.SavePath(1), {0, 0, 5, 0, 2, 0, 0, 0, 7, 0});
+  WriteBytes(folder.SavePath(2), {0, 0, 5, 0, 0, 0, 0, 0, 7, 0, 1, 2, 0, 2, 0, 3, 0, 9, 0, 5, 1});
+  WriteBytes(folder.SavePath(3), {});
+  EnterSaveScreen();
+  for (int k = 0; k < 3; k++) {
+    EXPECT_EQ(sceneTable[k].srcY, 87) << "panel " << k;
+    for (int d = 0; d < 20; d++) EXPECT_EQ(DigitMode(k, d), 0) << "panel " << k << " digit " << d;
+    EXPECT_EQ(sceneTable[5 + k].mode, 0) << "panel " << k;
+  }
+}
+
+TEST(SaveScreen, PickThenBackTwiceLeavesForTheFinaleWithoutSaving) {
+  GameFolder folder;
+  EnterSaveScreen();
+  ClickSlot(sceneTable[1]);
+  EXPECT_EQ(sceneStep, 1);
+  EXPECT_EQ(selectedSlot, 1);
+  EXPECT_EQ(sceneTable[3].mode, 1);
+  EXPECT_EQ(sceneTable[3].y, 187);
+  EXPECT_EQ(sceneTable[4].mode, 1);
+
+  // A click on another panel while one is chosen changes nothing.
+  ClickSlot(sceneTable[2]);
+  EXPECT_EQ(sceneStep, 1);
+  EXPECT_EQ(selectedSlot, 1);
+  EXPECT_EQ(sceneTable[3].y, 187);
+
+  ClickSlot(sceneTable[1], 2);
+  EXPECT_EQ(sceneStep, 0);
+  EXPECT_EQ(sceneTable[3].mode, 0);
+  EXPECT_EQ(sceneTable[4].mode, 150);
+  EXPECT_EQ(currentScene, kSceneSaveSlots);
+
+  // The finale plays its movie, unlocks and returns to the title within the frame that entered it.
+  ClickSlot(sceneTable[1], 2);
+  EXPECT_GT(HeadlessMovieFrames(), 0);
+  EXPECT_EQ(tutorialCleared, 1);
+  EXPECT_EQ(currentScene, kSceneTitle);
+  for (int n = 1; n <= 3; n++) EXPECT_FALSE(fs::exists(folder.SavePath(n)));
+}
+
+TEST(SaveScreen, SavingIntoSlotThreeWritesItAndShowsItBehindTheNotice) {
+  GameFolder folder;
+  HeadlessSetDateTime(2012, 2, 3, 9, 5, 0);
+  EnterSaveScreen();
+  ClickSlot(sceneTable[2]);
+  ASSERT_EQ(sceneTable[4].mode, 1);
+  // The press frame hides the button and saves nothing yet.
+  HeadlessSetMouse(320, 410);
+  HeadlessSetButtons(1);
+  RunFrame();
+  EXPECT_EQ(sceneTable[4].mode, 0);
+  EXPECT_EQ(sceneStep, 3);
+  EXPECT_FALSE(fs::exists(folder.SavePath(3)));
+  // The next frame saves and opens the notice; the one after re-reads the panels.
+  HeadlessSetButtons(0);
+  RunFrame();
+  EXPECT_EQ(sceneStep, 4);
+  EXPECT_EQ(dialogState, 2);
+  EXPECT_EQ(dialogType, 11);
+  EXPECT_EQ(overlayTable[1].srcY, 171);
+  EXPECT_EQ(sceneTable[3].mode, 0);
+  EXPECT_EQ(sceneTable[4].mode, 150);
+  ASSERT_TRUE(fs::exists(folder.SavePath(3)));
+  EXPECT_FALSE(fs::exists(folder.SavePath(1)));
+  EXPECT_EQ(sceneTable[2].srcY, 87);
+  RunFrames(1);
+  EXPECT_EQ(sceneStep, 5);
+  EXPECT_EQ(sceneTable[2].srcY, 0);
+  EXPECT_EQ(DigitGlyph(2, 4), 2); // level 02
+  EXPECT_EQ(DigitMode(2, 7), 1);  // money 100: digits 5 and 6 hidden
+  EXPECT_EQ(DigitMode(2, 6), 0);
+  EXPECT_EQ(DigitGlyph(2, 11), 2); // year 12
+
+  // A right click behind the notice only sounds; the notice's click leaves for the finale the first time.
+  ClickSlot(sceneTable[0], 2);
+  EXPECT_EQ(currentScene, kSceneSaveSlots);
+  tutorialCleared = 0;
+  Click(320, 240, 1);
+  EXPECT_EQ(dialogState, 0);
+  EXPECT_GT(HeadlessMovieFrames(), 0);
+  EXPECT_EQ(tutorialCleared, 1);
+  EXPECT_EQ(currentScene, kSceneTitle);
+}
+
+// A save that cannot be written opens the "could not be saved" notice, keeps the old file, and closing the
+// notice lets the player choose again.
+TEST(SaveScreen, FailedSaveShowsItsNoticeAndReturnsToTheChoice) {
+  GameFolder folder;
+  fs::create_directory(fs::path(folder.path) / "save" / "save1"); // a slot that cannot be replaced
+  EnterSaveScreen();
+  ClickSlot(sceneTable[0]);
+  ClickSlot(sceneTable[4]);
+  RunFrames(3);
+  EXPECT_EQ(dialogState, 2);
+  EXPECT_EQ(dialogType, 12);
+  EXPECT_EQ(overlayTable[1].srcY, 209);
+  Click(320, 240, 1);
+  EXPECT_EQ(dialogState, 0);
+  EXPECT_EQ(currentScene, kSceneSaveSlots);
+  EXPECT_EQ(sceneStep, 0);
+  EXPECT_EQ(sceneTable[3].mode, 0);
+  EXPECT_EQ(sceneTable[4].mode, 150);
+  ClickSlot(sceneTable[1]);
+  EXPECT_EQ(sceneStep, 1);
+  EXPECT_EQ(selectedSlot, 1);
+}

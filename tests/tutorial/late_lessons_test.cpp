@@ -1,0 +1,284 @@
+// The later lessons run on the generated game data: the result count and level-up, the second car lesson and the
+// arrival, the free star and the stock on the status screen, and the shop pictures and sleep button.
+#include <gtest/gtest.h>
+
+#include "app/scene_ids.h"
+#include "app/shell.h"
+#include "encounter/encounter.h"
+#include "game/player.h"
+#include "lesson_fixture.h"
+#include "platform/kit.h"
+#include "platform/kit_headless.h"
+#include "render/renderer.h"
+#include "scenes/dialog.h"
+#include "tutorial/tutorial.h"
+
+namespace {
+
+// True while the image behind a slot is still loaded (drawing with a freed handle fails).
+bool ImageLoaded(const SpriteSlot &slot) { return DrawImageRect(0, 0, 0, 0, 1, 1, slot.handle, 1, 0) == 0; }
+
+// Entered with the lock left open (as after the result screen's last click, or a fresh start through the menu),
+// a click during the fade from black or the music's rise cannot skip them: the title page comes only once the
+// veil is gone and the music is at full volume, and it is the page on screen.
+TEST_F(LessonTest, EarlyClicksCannotCutTheOpeningFadeOrMusic) {
+  struct Opening {
+    int scene, titleStep, hasVeil, rampsMusic;
+  };
+  const Opening openingTable[] = {
+      {kSceneLessonSimple, 2, 0, 1},   {kSceneLessonBonus, 2, 0, 1}, {kSceneLessonCar2, 3, 1, 1},
+      {kSceneLessonStation2, 2, 1, 0}, {kSceneLessonHome2, 2, 1, 0},
+  };
+  for (const Opening &o : openingTable) {
+    SCOPED_TRACE(o.scene);
+    clickLock = 0;
+    Enter(o.scene);
+    ASSERT_TRUE(Frames(1));
+    for (int i = 0; i < 400 && sceneStep <= o.titleStep; i++) LeftClick(320, 240);
+    EXPECT_EQ(sceneStep, o.titleStep + 1);
+    EXPECT_EQ(messageLineCount, 1);
+    if (o.hasVeil) EXPECT_EQ(overlayTable[0].mode, 0);
+    if (o.rampsMusic) EXPECT_EQ(musicFadeLevel, 4000);
+    // From the title on, a click turns the page.
+    LeftClick(320, 240);
+    EXPECT_EQ(sceneStep, o.titleStep + 3);
+  }
+}
+
+TEST_F(LessonTest, ResultCountsTwentyPointsAndLevelsUp) {
+  Enter(kSceneLessonResult);
+  EXPECT_EQ(backgroundTable[0].mode, 120);
+  EXPECT_EQ(digitTable[0].mode, 0); // three turns: one digit, the tens hidden
+  EXPECT_EQ(digitTable[1].srcX, 24);
+  EXPECT_EQ(digitTable[12].mode, 0); // two tries of the first action, moved into the tens place
+  EXPECT_EQ(digitTable[13].x, 404);
+  EXPECT_EQ(digitTable[13].srcX, 16);
+  EXPECT_EQ(digitTable[5].x, 387); // successes keep their place
+  // The counting: clicks all the way through change nothing.
+  for (int i = 0; i < 200 && sceneStep < 5; i++) LeftClick(320, 240);
+  ASSERT_EQ(sceneStep, 5);
+  EXPECT_EQ(SoundCount(".\\SE\\s28"), 20);
+  EXPECT_EQ(experience, 20);
+  EXPECT_EQ(gainedExperience, 0);
+  EXPECT_EQ(digitTable[30].mode, 1); // experience 20
+  EXPECT_EQ(digitTable[30].srcX, 16);
+  EXPECT_EQ(digitTable[31].srcX, 0);
+  EXPECT_EQ(digitTable[25].mode, 0); // gained experience 0
+  EXPECT_EQ(digitTable[26].mode, 1);
+  EXPECT_EQ(digitTable[26].srcX, 0);
+  EXPECT_EQ(sceneTable[1].srcY, 34); // the label announces the level-up
+  // Blinking: the first 25 frames ignore clicks; the label first shows after 76 frames.
+  while (stepFrames < 23) {
+    LeftClick(320, 240);
+    ASSERT_EQ(sceneStep, 5) << stepFrames;
+  }
+  ASSERT_TRUE(RunUntil([] { return stepFrames == 75; }));
+  EXPECT_EQ(sceneTable[1].mode, 0);
+  ASSERT_TRUE(Frames(1));
+  EXPECT_EQ(sceneTable[1].mode, 1);
+  EXPECT_EQ(SoundCount(".\\SE\\s29"), 0);
+  int sounds = HeadlessSoundsStarted();
+  LeftClick(320, 240);
+  EXPECT_EQ(SoundCount(".\\SE\\s29"), 1);
+  EXPECT_EQ(HeadlessSoundsStarted(), sounds + 1); // the click itself is silent
+  EXPECT_EQ(level, 2);
+  EXPECT_EQ(sceneTable[0].y, 120);
+  for (int k = 0; k < 5; k++) EXPECT_EQ(sceneTable[2 + k].mode, k == 1 || k == 2 || k == 4 ? 1 : 180) << k;
+  EXPECT_EQ(sceneTable[1].mode, 0);
+  ASSERT_TRUE(RunUntil([] { return sceneStep == 9; }));
+  EXPECT_EQ(messageLineCount, 1);
+  tutorialProgress = 7;
+  LeftClick(320, 240);
+  EXPECT_EQ(currentScene, kSceneTutorialPrompt);
+  EXPECT_EQ(tutorialProgress, 9);
+  EXPECT_EQ(musicPlaying, 0);
+}
+
+TEST_F(LessonTest, SecondCarLessonGetsOffAndArrives) {
+  tutorialProgress = 9;
+  Enter(kSceneLessonCar2);
+  EXPECT_EQ(level, 2); // the preset of this lesson
+  ASSERT_TRUE(ClickTo(6));
+  const int markerX = sceneTable[17].x;
+  LeftClick(320, 20);
+  ASSERT_TRUE(RunUntil([] { return sceneStep == 11; }));
+  EXPECT_EQ(sceneTable[17].x, markerX + 70);
+  EXPECT_EQ(elapsedTurns, 0);
+  ASSERT_TRUE(ClickTo(15));
+  EXPECT_EQ(clickLock, 1);
+  EXPECT_EQ(messageLineCount, 2);
+  // Only the lit button moves on.
+  LeftClick(300, 200);
+  EXPECT_EQ(sceneStep, 15);
+  HeadlessSetMouse(610, 450);
+  ASSERT_TRUE(Frames(1));
+  EXPECT_EQ(sceneTable[18].mode, 1);
+  LeftClick(610, 450);
+  ASSERT_EQ(dialogState, 1);
+  EXPECT_EQ(dialogType, 61);
+  EXPECT_EQ(messageLineCount, 0);
+  EXPECT_EQ(tutorialTable[1].mode, 0);
+  // "No": back to the prompt, which waits for the button again.
+  HeadlessSetMouse(418, 259);
+  ASSERT_TRUE(Frames(1));
+  LeftClick(418, 259);
+  EXPECT_EQ(dialogState, 0);
+  EXPECT_EQ(sceneStep, 15);
+  EXPECT_EQ(messageLineCount, 2);
+  EXPECT_EQ(tutorialTable[1].mode, 1);
+  ASSERT_TRUE(Frames(5));
+  EXPECT_EQ(sceneStep, 15);
+  EXPECT_EQ(sceneTable[18].mode, 150);
+  HeadlessSetMouse(610, 450);
+  ASSERT_TRUE(Frames(1));
+  LeftClick(610, 450);
+  ASSERT_EQ(dialogState, 1);
+  // "Yes": the dialog's veil darkens to black with the music, one step a frame.
+  HeadlessSetMouse(221, 259);
+  ASSERT_TRUE(Frames(1));
+  HeadlessSetButtons(1);
+  ASSERT_TRUE(Frames(1));
+  HeadlessSetButtons(0);
+  ASSERT_EQ(sceneStep, 18);
+  EXPECT_EQ(overlayTable[0].mode, 49);
+  ASSERT_TRUE(Frames(48));
+  EXPECT_EQ(overlayTable[0].mode, 1);
+  EXPECT_EQ(currentScene, kSceneLessonCar2);
+  EXPECT_EQ(SoundCount(".\\SE\\s18"), 1);
+  EXPECT_LT(musicFadeLevel, 4000 - 80 * 40);
+  ASSERT_TRUE(Frames(1));
+  EXPECT_EQ(currentScene, kSceneLessonArrival);
+  EXPECT_EQ(musicPlaying, 0);
+  EXPECT_EQ(Traced("wait").back(), "2300");
+  EXPECT_EQ(SoundCount(".\\SE\\s18"), 1);
+  // The arrival takes no clicks: it runs its 165 frames (fade in, sign, fade out) and ends in the continue prompt
+  // two items on.
+  EXPECT_EQ(overlayTable[0].mode, 1);
+  const long long arrived = HeadlessFrames();
+  for (int i = 0; i < 80; i++) LeftClick(320, 240);
+  EXPECT_EQ(currentScene, kSceneLessonArrival);
+  ASSERT_TRUE(RunUntil([] { return currentScene != kSceneLessonArrival; }));
+  EXPECT_EQ(HeadlessFrames() - arrived, 165);
+  EXPECT_EQ(currentScene, kSceneTutorialPrompt);
+  EXPECT_EQ(tutorialProgress, 11);
+  EXPECT_EQ(SoundCount(".\\SE\\s40"), 1);
+}
+
+// Step 19 of the status screen: the star goes on whichever of the four actions is clicked, and only there.
+TEST_F(LessonTest, FreeStarGoesOnTheClickedAction) {
+  for (int k = 0; k < 4; k++) {
+    SCOPED_TRACE(k);
+    for (int a = 0; a < 4; a++) actionStars[a] = 3; // the load starts every action at one star
+    Enter(kSceneLessonStatus);
+    ASSERT_TRUE(Frames(1)); // the first page
+    ASSERT_TRUE(ClickTo(19));
+    int sounds = HeadlessSoundsStarted();
+    LeftClick(80, 281); // between the first two icons
+    LeftClick(200, 300);
+    EXPECT_EQ(sceneStep, 19);
+    EXPECT_EQ(HeadlessSoundsStarted(), sounds);
+    LeftClick(80, 260 + 43 * k);
+    EXPECT_EQ(SoundCount(".\\SE\\s15"), k + 1);
+    EXPECT_GE(sceneStep, 20);
+    EXPECT_EQ(sceneTable[10].srcY, 17);
+    for (int a = 0; a < 4; a++) {
+      EXPECT_EQ(actionStars[a], a == k ? 2 : 1) << a;
+      EXPECT_EQ(sceneTable[35 + a].width, a == k ? 36 : 18) << a;
+      EXPECT_EQ(sceneTable[35 + a].srcX, a == k ? 71 : 89) << a;
+    }
+  }
+}
+
+TEST_F(LessonTest, StatusScreenMovesAndSortsTheStock) {
+  stockItems[3] = 5; // the load keeps only the first item of the five usable places
+  Enter(kSceneLessonStatus);
+  EXPECT_EQ(stockItems[0], 1);
+  EXPECT_EQ(stockItems[3], 0);
+  EXPECT_EQ(sceneTable[40].srcX, 40); // item 1's icon
+  ASSERT_TRUE(Frames(1));
+  ASSERT_TRUE(ClickTo(19));
+  LeftClick(80, 260);
+  ASSERT_TRUE(ClickTo(35));
+  EXPECT_EQ(sceneTable[62].mode, 1);
+  EXPECT_EQ(sceneTable[62].x, sceneTable[40].x);
+  EXPECT_EQ(sceneTable[59].mode, 1);
+  ASSERT_TRUE(ClickTo(37));
+  LeftClick(320, 20);
+  ASSERT_TRUE(RunUntil([] { return sceneStep == 42; }));
+  EXPECT_EQ(stockItems[0], 0);
+  EXPECT_EQ(stockItems[2], 1);
+  EXPECT_EQ(sceneTable[40].srcX, 0);
+  EXPECT_EQ(sceneTable[42].srcX, 40);
+  EXPECT_EQ(sceneTable[59].mode, 0);
+  LeftClick(320, 20);
+  EXPECT_EQ(stockItems[0], 1);
+  EXPECT_EQ(stockItems[2], 0);
+  EXPECT_EQ(SoundCount(".\\SE\\s08"), 1);
+  ASSERT_TRUE(ClickTo(50));
+  LeftClick(320, 20);
+  EXPECT_EQ(currentScene, kSceneLessonShop);
+}
+
+TEST_F(LessonTest, ShopAndOptionPicturesAreFreedOnceShown) {
+  for (int pass = 0; pass < 2; pass++) {
+    SCOPED_TRACE(pass);
+    Enter(kSceneLessonShop);
+    ASSERT_TRUE(ImageLoaded(sceneTable[0]));
+    const int shopHandle = sceneTable[0].handle;
+    ASSERT_TRUE(RunUntil([] { return sceneStep == 2; }));
+    LeftClick(320, 20);
+    EXPECT_EQ(sceneTable[0].mode, 1);
+    ASSERT_TRUE(ClickTo(13));
+    EXPECT_EQ(sceneTable[0].mode, 0);
+    EXPECT_FALSE(ImageLoaded(sceneTable[0]));
+    ASSERT_TRUE(RunUntil([] { return sceneStep == 16; }));
+    ASSERT_TRUE(ClickTo(29));
+    EXPECT_EQ(sceneTable[0].mode, 1);
+    EXPECT_TRUE(ImageLoaded(sceneTable[0]));
+    EXPECT_NE(sceneTable[0].handle, shopHandle);
+    ASSERT_TRUE(ClickTo(45));
+    EXPECT_EQ(sceneTable[0].mode, 0);
+    EXPECT_FALSE(ImageLoaded(sceneTable[0]));
+  }
+}
+
+TEST_F(LessonTest, SleepButtonFadesIntoTheSaveSlots) {
+  Enter(kSceneLessonShop);
+  ASSERT_TRUE(RunUntil([] { return sceneStep == 2; }));
+  ASSERT_TRUE(ClickTo(55, 200));
+  EXPECT_EQ(sceneTable[1].mode, 1);
+  // Clicks beside the button do nothing; the hover sound plays once per entry.
+  LeftClick(300, 300);
+  EXPECT_EQ(sceneStep, 55);
+  const int hovers = SoundCount(".\\SE\\s07");
+  HeadlessSetMouse(580, 370);
+  ASSERT_TRUE(Frames(5));
+  EXPECT_EQ(sceneTable[1].srcX, 80);
+  EXPECT_EQ(SoundCount(".\\SE\\s07"), hovers + 1);
+  HeadlessSetMouse(580, 390);
+  ASSERT_TRUE(Frames(2));
+  EXPECT_EQ(sceneTable[1].srcX, 0);
+  HeadlessSetMouse(580, 370);
+  ASSERT_TRUE(Frames(2));
+  EXPECT_EQ(SoundCount(".\\SE\\s07"), hovers + 2);
+  // The click: 255 frames of fading, one alpha step each, then a second's pause and the save-slot screen.
+  HeadlessSetButtons(1);
+  ASSERT_TRUE(Frames(1));
+  HeadlessSetButtons(0);
+  ASSERT_EQ(sceneStep, 57);
+  EXPECT_EQ(overlayTable[0].mode, 256);
+  EXPECT_EQ(SoundCount(".\\SE\\s34"), 1);
+  EXPECT_EQ(messageLineCount, 0);
+  ASSERT_TRUE(Frames(255));
+  EXPECT_EQ(overlayTable[0].mode, 1);
+  EXPECT_EQ(currentScene, kSceneLessonShop);
+  const size_t waits = Traced("wait").size();
+  ASSERT_TRUE(Frames(1));
+  EXPECT_EQ(currentScene, kSceneSaveSlots);
+  ASSERT_EQ(Traced("wait").size(), waits + 1);
+  EXPECT_EQ(Traced("wait").back(), "1000");
+  EXPECT_EQ(returnScene, 99); // the tutorial-end state, applied after the screen's load
+  EXPECT_EQ(stockItems[2], 2);
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+#include "lesson_fixture.h"
+
+#include <cstdlib>
+#include <sstream>
+
+#include "app/shell.h"
+#include "game/player.h"
+#include "platform/kit_headless.h"
+#include "scenes/dialog.h"
+#include "tutorial/tutorial.h"
+
+void LessonTest::SetUp() {
+  ASSERT_NE(std::getenv("GAME_DIR"), nullptr) << "GAME_DIR must name the generated game data";
+  folder = std::make_unique<TempGameFolder>(true);
+  FreshGame();
+  dialogState = 0;
+  tutorialProgress = tutorialCleared = clickLock = musicPlaying = musicFadeLevel = stepFrames = 0;
+  trace = open_memstream(&traceText, &traceSize);
+  HeadlessSetTrace(trace);
+  ASSERT_TRUE(Frames(1)); // the boot frame
+}
+
+void LessonTest::TearDown() {
+  ShutDownGame();
+  HeadlessSetTrace(nullptr);
+  if (trace != nullptr) std::fclose(trace);
+  trace = nullptr;
+  std::free(traceText);
+  traceText = nullptr;
+  folder.reset();
+}
+
+void LessonTest::Enter(int scene) {
+  sceneStep = 0; // as the tutorial screens leave it; the car lessons' load keeps the step it finds
+  currentScene = scene;
+  LoadScene(scene);
+}
+
+bool LessonTest::Frames(int count) {
+  for (int i = 0; i < count; i++)
+    if (!RunLoopPass()) return false;
+  return true;
+}
+
+bool LessonTest::RunUntil(const std::function<bool()> &done, int limit) {
+  for (int i = 0; i < limit; i++) {
+    if (done()) return true;
+    if (!RunLoopPass()) return false;
+  }
+  return done();
+}
+
+void LessonTest::LeftClick(int x, int y) {
+  HeadlessSetMouse(x, y);
+  HeadlessSetButtons(1);
+  Frames(1);
+  HeadlessSetButtons(0);
+  Frames(1);
+}
+
+bool LessonTest::ClickTo(int step, int limit) {
+  for (int i = 0; i < limit && sceneStep != step; i++) LeftClick(320, 20);
+  return sceneStep == step;
+}
+
+std::vector<std::string> LessonTest::Traced(const char *event) {
+  std::fflush(trace);
+  std::vector<std::string> found;
+  std::istringstream lines(std::string(traceText, traceSize));
+  std::string line;
+  while (std::getline(lines, line)) {
+    // "FRAME EVENT ARGS"
+    std::istringstream words(line);
+    std::string frame, name, args;
+    words >> frame >> name;
+    if (name != event) continue;
+    std::getline(words, args);
+    if (!args.empty() && args[0] == ' ') args.erase(0, 1);
+    found.push_back(args);
+  }
+  return found;
+}
+
+int LessonTest::SoundCount(const char *path) {
+  int count = 0;
+  for (const std::string &s : Traced("sound"))
+    if (s == path) count++;
+  return count;
+}
