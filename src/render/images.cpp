@@ -10,11 +10,14 @@
 int LoadAlsImage(const char *path) {
   FILE *file = std::fopen(KitPath(path).c_str(), "rb");
   if (file == nullptr) return -1;
+  // Read in one piece at the file's size: growing a buffer piece by piece copies a picture several times over.
   std::vector<unsigned char> bytes;
-  unsigned char buffer[65536];
-  size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.insert(bytes.end(), buffer, buffer + got);
-  bool readError = std::ferror(file) != 0;
+  long size = std::fseek(file, 0, SEEK_END) == 0 ? std::ftell(file) : -1;
+  if (size > 0 && std::fseek(file, 0, SEEK_SET) == 0) {
+    bytes.resize(static_cast<size_t>(size));
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+  }
+  bool readError = std::ferror(file) != 0 || size < 0;
   std::fclose(file);
   if (readError || bytes.size() < 2) return -1;
   bytes[0] = 'B';

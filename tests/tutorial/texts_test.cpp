@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tutorial/engine.h"
+#include "tutorial/lesson_encounter.h"
 
 namespace {
 
@@ -30,6 +31,9 @@ const PageSet pageSetTable[] = {
     {"home2", home2PageTable, home2PageCount},
     {"status", statusPageTable, statusPageCount},
     {"shop", shopPageTable, shopPageCount},
+    {"encounterTour", encounterTourPageTable, encounterTourPageCount},
+    {"encounterTurns", encounterTurnPageTable, encounterTurnPageCount},
+    {"encounterEnd", encounterEndPageTable, encounterEndPageCount},
 };
 
 // Shift-JIS (CP932) to UTF-8; false when the bytes are not valid Shift-JIS.
@@ -150,6 +154,13 @@ TEST(LessonTexts, QuotedTextsAreExact) {
       {11, 50, 1, u8"＜就寝＞"},
       {11, 54, 2, u8"           ＜就寝ボタンをクリックして下さい＞"},
       {11, 54, 3, u8"       ＊チュートリアル終了状態のセーブが出来ます。"},
+      {12, 3, 1, u8"～対戦モード～"},
+      {12, 29, 1, u8"＜行動の優劣について＞"},
+      {13, 80, 2, u8"　　　    　　＜開始をクリックして下さい＞"},
+      {13, 159, 2, u8"　　　    　　＜開始をクリックして下さい＞"},
+      {14, 26, 1, u8"＜乗車率について＞"},
+      {14, 40, 1, u8"＜危なくなったら＞"},
+      {14, 46, 1, u8"＜ムービー・ＣＧの切替＞"},
   };
   for (const Quote &q : quoteTable) {
     const PageSet &set = pageSetTable[q.set];

@@ -1,6 +1,10 @@
 // Images and drawing on an SDL renderer, shared by the window and the headless back end so that a screenshot
 // shows exactly what a player sees.
+#include <cstring>
 #include <vector>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/common/kit_common.h"
 #include "platform/kit.h"
@@ -11,6 +15,7 @@ struct KitImage {
   SDL_Texture *texture; // the key colour transparent
   SDL_Surface *pixels;  // ARGB8888, alpha 0 where keyed; kept only for blending onto a software screen
   int width, height;
+  int opaque; // no pixel has the key colour: an opaque draw is a plain copy, without blending
 };
 
 static std::vector<KitImage> imageTable;
@@ -23,6 +28,13 @@ void KitAttachRenderer(SDL_Renderer *target, SDL_Surface *screen) {
   renderer = target;
   softwareScreen = screen;
   imageTable.reserve(4096);
+#ifdef __GLIBC__
+  // A scene change frees every picture and decodes the next set at once. By default the C library hands such
+  // large blocks back to the system and has to fault fresh pages in again for the next scene, which costs more
+  // than decoding the pictures; kept in the process, the memory of one scene serves the next.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+#endif
 }
 
 void KitDetachRenderer() {
@@ -68,32 +80,48 @@ int SetBlend(int mode, int parameter) {
 // The current per-draw opacity, for the text drawing code.
 int KitBlendAlpha() { return blendAlpha; }
 
+// True when no pixel of an ARGB8888 surface is transparent.
+static int IsOpaque(const SDL_Surface *surface) {
+  for (int y = 0; y < surface->h; y++) {
+    const Uint32 *row = reinterpret_cast<const Uint32 *>(static_cast<const Uint8 *>(surface->pixels) +
+                                                         static_cast<size_t>(y) * surface->pitch);
+    for (int x = 0; x < surface->w; x++) {
+      if ((row[x] >> 24) == 0) return 0;
+    }
+  }
+  return 1;
+}
+
 int LoadImageBytes(const unsigned char *bytes, int size) {
   if (renderer == nullptr || bytes == nullptr || size <= 0) return -1;
   SDL_RWops *stream = SDL_RWFromConstMem(bytes, size);
   if (stream == nullptr) return -1;
   SDL_Surface *decoded = SDL_LoadBMP_RW(stream, 1);
   if (decoded == nullptr) return -1;
-  // Every BMP depth is brought to one 32-bit form without alpha, so the key colour matches exactly and a stray
-  // alpha channel in the file cannot hide pixels.
-  SDL_Surface *pixels = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGB888, 0);
+  // The key colour must match exactly and a stray alpha channel in the file must not hide pixels, so pictures
+  // with a palette or an alpha channel are first brought to a 32-bit form without alpha; 24-bit and plain 32-bit
+  // pictures, the usual ones, are keyed as they are.
+  if (decoded->format->BitsPerPixel < 24 || decoded->format->Amask != 0) {
+    SDL_Surface *plain = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGB888, 0);
+    SDL_FreeSurface(decoded);
+    decoded = plain;
+    if (decoded == nullptr) return -1;
+  }
+  SDL_SetColorKey(decoded, SDL_TRUE, SDL_MapRGB(decoded->format, keyR, keyG, keyB));
+  // One conversion turns the key colour into transparent pixels; the texture is a plain copy of the result.
+  SDL_Surface *pixels = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(decoded);
   if (pixels == nullptr) return -1;
-  SDL_SetColorKey(pixels, SDL_TRUE, SDL_MapRGB(pixels->format, keyR, keyG, keyB));
+  SDL_SetColorKey(pixels, SDL_FALSE, 0);
   SDL_Texture *texture = SDL_CreateTextureFromSurface(renderer, pixels);
-  SDL_Surface *blendPixels = nullptr;
-  if (texture != nullptr && softwareScreen != nullptr) {
-    blendPixels = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (blendPixels == nullptr) {
-      SDL_DestroyTexture(texture);
-      texture = nullptr;
-    }
+  int width = pixels->w, height = pixels->h, opaque = IsOpaque(pixels);
+  if (texture == nullptr || softwareScreen == nullptr) {
+    SDL_FreeSurface(pixels);
+    pixels = nullptr;
   }
-  int width = pixels->w, height = pixels->h;
-  SDL_FreeSurface(pixels);
   if (texture == nullptr) return -1;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  imageTable.push_back(KitImage{texture, blendPixels, width, height});
+  imageTable.push_back(KitImage{texture, pixels, width, height, opaque});
   return static_cast<int>(imageTable.size()) - 1;
 }
 
@@ -121,7 +149,7 @@ static KitImage *FindImage(int handle) {
 static void FreeImage(KitImage *image) {
   if (image->texture != nullptr) SDL_DestroyTexture(image->texture);
   if (image->pixels != nullptr) SDL_FreeSurface(image->pixels);
-  *image = KitImage{nullptr, nullptr, 0, 0};
+  *image = KitImage{nullptr, nullptr, 0, 0, 0};
 }
 
 int DeleteImage(int handle, int flag) {
@@ -136,30 +164,51 @@ int DeleteAllImages(int flag) {
   return 0;
 }
 
-// Blends the source rectangle of an image onto the software screen at blendAlpha, rounding to the nearest level;
-// keyed pixels are left alone. Called for translucent draws only, after the renderer's pending drawing is done.
+// One screen pixel d blended with picture pixel s at alpha/255, each channel rounded to the nearest level:
+// (s * alpha + d * (255 - alpha) + 127) / 255 exactly, worked out as (t + (t >> 8)) >> 8 with t = that sum + 1.
+// Red and blue go side by side in the two halves of one word. A keyed pixel (alpha 0 in the picture) blends at
+// alpha 0, which leaves the screen as it is.
+typedef Uint32 KitPixels4 __attribute__((vector_size(16)));
+
+template <typename T>
+static inline T BlendPixels(T s, T d, T alpha) {
+  T rest = 255 - alpha;
+  T rb = (s & 0xff00ffu) * alpha + (d & 0xff00ffu) * rest + 0x800080u;
+  rb = ((rb + ((rb >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
+  T g = (s >> 8 & 255u) * alpha + (d >> 8 & 255u) * rest + 128u;
+  g = (g + (g >> 8)) >> 8;
+  return 0xff000000u | rb | g << 8;
+}
+
+// Blends the source rectangle of an image onto the software screen at blendAlpha. Called for translucent draws
+// only, after the renderer's pending drawing is done. Four pixels at a time where the row allows, so that a
+// full-screen fade costs less than SDL's own blending would.
 static void BlendOntoScreen(SDL_Surface *pixels, const SDL_Rect &source, int x, int y, int mirror) {
   SDL_RenderFlush(renderer);
   int left = x < 0 ? -x : 0;
   int top = y < 0 ? -y : 0;
   int right = x + source.w > softwareScreen->w ? softwareScreen->w - x : source.w;
   int bottom = y + source.h > softwareScreen->h ? softwareScreen->h - y : source.h;
-  int alpha = blendAlpha, rest = 255 - blendAlpha;
+  const Uint32 alpha = static_cast<Uint32>(blendAlpha);
   for (int row = top; row < bottom; row++) {
     const Uint32 *from = reinterpret_cast<const Uint32 *>(static_cast<const Uint8 *>(pixels->pixels) +
                                                           (source.y + row) * pixels->pitch);
     Uint32 *to = reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(softwareScreen->pixels) +
                                             (y + row) * softwareScreen->pitch);
-    for (int column = left; column < right; column++) {
-      Uint32 s = from[mirror ? source.x + source.w - 1 - column : source.x + column];
-      if ((s >> 24) == 0) continue;
-      Uint32 d = to[x + column];
-      Uint32 blended = 0xff000000u;
-      for (int shift = 0; shift <= 16; shift += 8) {
-        int level = ((s >> shift & 255) * alpha + (d >> shift & 255) * rest + 127) / 255;
-        blended |= static_cast<Uint32>(level) << shift;
+    int column = left;
+    if (!mirror) {
+      for (; column + 4 <= right; column += 4) {
+        KitPixels4 s, d;
+        std::memcpy(&s, from + source.x + column, sizeof s);
+        std::memcpy(&d, to + x + column, sizeof d);
+        KitPixels4 shown = (KitPixels4)((s >> 24) != 0) & alpha;
+        KitPixels4 blended = BlendPixels(s, d, shown);
+        std::memcpy(to + x + column, &blended, sizeof blended);
       }
-      to[x + column] = blended;
+    }
+    for (; column < right; column++) {
+      Uint32 s = from[mirror ? source.x + source.w - 1 - column : source.x + column];
+      to[x + column] = BlendPixels<Uint32>(s, to[x + column], (s >> 24) != 0 ? alpha : 0);
     }
   }
 }
@@ -186,6 +235,8 @@ int DrawImageRect(int x, int y, int srcX, int srcY, int width, int height, int h
     return 0;
   }
   SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(blendAlpha));
+  // A picture without transparent pixels drawn opaque is a plain copy; blending it would change nothing.
+  SDL_SetTextureBlendMode(texture, image->opaque && blendAlpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (mirror) {
     SDL_RenderCopyEx(renderer, texture, &source, &dest, 0.0, nullptr, SDL_FLIP_HORIZONTAL);
   } else {
