@@ -1,56 +1,199 @@
-// Lesson: train car 1 (scene 66), the first lesson on live game logic.
+// Lesson: train car 1 (scene 66), the first lesson on live game logic: the real car screen, on which the player
+// walks, picks up an item, moves into the next car and approaches the one passenger who can be chosen. The load
+// below is shared with the second car lesson (scene 72).
 #include "app/scene_ids.h"
 #include "app/shell.h"
 #include "encounter/car.h"
+#include "platform/kit.h"
+#include "render/images.h"
+#include "scenes/dialog.h"
+#include "scenes/system_file.h"
 #include "tutorial/engine.h"
 #include "tutorial/tutorial.h"
+
+const int kCarWindowMode = 40;
+const int kCarLessonLastStep = 49; // the car's per-frame work runs up to here; step 50 leaves the scene
+
+static SpriteSlot &walkBand = tutorialTable[1];
+static SpriteSlot &player = actorTable[kPlayerFigure];
 
 const LessonPage car1PageTable[] = {
     {3, 1, 0, "～車内 ①～", nullptr, nullptr},
     {5, 0, 0, "＜移動＞", nullptr, nullptr},
     {7, 0, 0, "キャラクターは、マウスで動かします。", nullptr, nullptr},
-    {9, 2, 0, "マウスを画面の右側に置くと右へ、", "左側に置くと左へ歩きます。",
-     nullptr},
-    {11, 3, 1, " ", "                ＜移動してみましょう＞",
-     "         ＊立ち止まって右クリックで終了します。"},
-    {13, 2, 0, "歩くのが速すぎると感じたら、",
-     "オプションのゲームスピードで遅くできます。", nullptr},
+    {9, 2, 0, "マウスを画面の右側に置くと右へ、", "左側に置くと左へ歩きます。", nullptr},
+    {11, 3, 1, " ", "                ＜移動してみましょう＞", "         ＊立ち止まって右クリックで終了します。"},
+    {13, 2, 0, "歩くのが速すぎると感じたら、", "オプションのゲームスピードで遅くできます。", nullptr},
     {15, 1, 0, "＜アイテム＞", nullptr, nullptr},
-    {17, 0, 0, "歩いている途中で、[？]のパネルに気づきましたか？", nullptr,
-     nullptr},
-    {19, 2, 0, "車内にはアイテムが落ちていることがあり、",
-     "拾うことができます。", nullptr},
-    {21, 0, 0, "[？]の近くで立ち止まって[？]をクリックすると、",
-     "そこにあるものを拾えます。", nullptr},
-    {23, 3, 1, " ", "    ＜[？]をクリックしてアイテムを拾ってみましょう＞",
-     " "},
+    {17, 0, 0, "歩いている途中で、[？]のパネルに気づきましたか？", nullptr, nullptr},
+    {19, 2, 0, "車内にはアイテムが落ちていることがあり、", "拾うことができます。", nullptr},
+    {21, 0, 0, "[？]の近くで立ち止まって[？]をクリックすると、", "そこにあるものを拾えます。", nullptr},
+    {23, 3, 1, " ", "    ＜[？]をクリックしてアイテムを拾ってみましょう＞", " "},
     {25, 1, 0, "拾ったものは、役に立たないガラクタでした。", nullptr, nullptr},
     {27, 0, 0, "＜車両移動＞", nullptr, nullptr},
-    {29, 2, 0, "先に車両があるときは、", "となりの車両へ移動できます。",
-     nullptr},
-    {31, 3, 0, "車両の端まで歩くと赤い矢印が出るので、",
-     "それをクリックすると車両を移動します。",
+    {29, 2, 0, "先に車両があるときは、", "となりの車両へ移動できます。", nullptr},
+    {31, 3, 0, "車両の端まで歩くと赤い矢印が出るので、", "それをクリックすると車両を移動します。",
      "＊先に車両がないときは、矢印は出ません。"},
     {33, 3, 1, " ", "          ＜右へ移動して車両移動してみましょう＞", " "},
-    {37, 2, 0, "混み具合は車両ごとに違うので、",
-     "移動したら確かめておきましょう。", nullptr},
+    {37, 2, 0, "混み具合は車両ごとに違うので、", "移動したら確かめておきましょう。", nullptr},
     {39, 1, 0, "＜対戦相手の選び方＞", nullptr, nullptr},
     {41, 0, 0, "対戦するには、車内を歩いて相手を探します。", nullptr, nullptr},
-    {43, 0, 0, "相手の後ろで立ち止まると、相手のレベルが出ます。", nullptr,
+    {43, 0, 0, "相手の後ろで立ち止まると、相手のレベルが出ます。", nullptr, nullptr},
+    {45, 2, 0, "その位置でクリックすると、対戦するか聞かれます。", "「はい」を選ぶと、対戦画面に切り替わります。",
      nullptr},
-    {45, 2, 0, "その位置でクリックすると、対戦するか聞かれます。",
-     "「はい」を選ぶと、対戦画面に切り替わります。", nullptr},
     {47, 3, 1, " ", "        ＜相手の後ろで止まってクリックして下さい＞",
      "＊この車両には、相手が一人しかいません。"},
 };
 const int car1PageCount = sizeof(car1PageTable) / sizeof(car1PageTable[0]);
 
-// The load shared by scenes 66 and 72: the car screen with the scene's preset, then the lesson's tutorial layer.
+// Scenes 66 and 72: the car screen (its preset chosen by the scene), then the lesson's tutorial layer on top.
+// Entered only from scenes 60, 61 and 62, whose step is 0, so the step is not reset here.
 int LoadLessonCar() {
   if (LoadCarScreen() < 0) return -1;
   if (currentScene == kSceneLessonCar2) return LoadLessonCar2Layer();
+  if (LoadSlotImage(tutorialTable[0], ".\\GDF\\msw2.als", 70, 380, 500, 80, 0) < 0) return -1;
+  // The band that shows where the pointer walks the figure.
+  if (LoadSlotImage(walkBand, ".\\GDF\\t04.als", 0, 157, 640, 180, 0) < 0) return -1;
   return 0;
 }
-void UpdateLessonCar1() {}
-void LeftClickLessonCar1() {}
-void RightClickLessonCar1() {}
+
+static int IsWalkingStep() { return sceneStep == 12 || sceneStep == 24 || sceneStep == 34 || sceneStep == 48; }
+
+// The pointer steers the figure: inside the band from the figure's top down 180
+// pixels, at the right side of the screen it walks right, at the left side
+// left, in between it stands.
+static void SteerPlayer() {
+  walkDirection = 0;
+  if (!(player.y < mouseY && mouseY < player.y + 180)) return;
+  if (mouseX >= 501) {
+    walkDirection = 1;
+  } else if (mouseX < 140) {
+    walkDirection = 2;
+  }
+}
+
+// The car's own life every frame of the lesson: the figure (only at the walking
+// steps), the scenery, pick-ups, car changes, scrolling and the passengers'
+// shadows.
+static void RunCarFrame() {
+  if (IsWalkingStep() && dialogState == 0) {
+    SteerPlayer();
+    WalkPlayer();
+  } else {
+    // A direction left over from the last walking frame would keep the panels
+    // scrolling under a standing figure.
+    walkDirection = 0;
+  }
+  ScrollScenery();
+  UpdatePickup();
+  if (carChangeState != 0) {
+    ChangeCar();
+    sceneStep = 36;
+  }
+  if (dialogState == 0) ScrollCar();
+  for (int k = 0; k < 6; k++) {
+    SpriteSlot &shadow = shadowTable[k];
+    const SpriteSlot &passenger = actorTable[k];
+    shadow.x = passenger.x - 1;
+    shadow.y = passenger.y + passenger.height - 8;
+    shadow.mode = -84 < shadow.x && shadow.x < 640 && passenger.mode == 1 ? 1 : 0;
+  }
+}
+
+void UpdateLessonCar1() {
+  if (dialogState == 1) UpdateDialogButtons();
+  switch (sceneStep) {
+    case 0:
+      musicFadeLevel = 0;
+      StartLessonMusic();
+      sceneStep = 1;
+      break;
+    case 1:
+      if (FadeFromBlack(2 + musicPlaying)) sceneStep = 2;
+      RampLessonMusic(50);
+      break;
+    case 2: sceneStep = 3; break;
+    case 3:
+      PlaySoundFileOnce(".\\SE\\s09", 1);
+      ShowLessonPage(car1PageTable, car1PageCount, 3);
+      break;
+    case 9:
+      walkBand.mode = 120;
+      ShowLessonPage(car1PageTable, car1PageCount, 9);
+      break;
+    case 11:
+      walkBand.mode = 0;
+      ShowLessonPage(car1PageTable, car1PageCount, 11);
+      break;
+    case 24:
+      // The click on the marker started the pick-up; the page gives way to it.
+      if (dialogState != 0) {
+        messageLineCount = 0;
+        sceneStep = 25;
+      }
+      break;
+    case 25:
+      if (dialogState == 0) ShowLessonPage(car1PageTable, car1PageCount, 25);
+      break;
+    case 36:
+      if (carChangeState == 0) sceneStep = 37;
+      break;
+    case 37:
+      PlaySoundFileOnce(".\\SE\\s09", 1);
+      ShowLessonPage(car1PageTable, car1PageCount, 37);
+      break;
+    case 49:
+      overlayTable[0].mode = 1;
+      StopSound(musicSound);
+      musicPlaying = 0;
+      sceneStep = 50;
+      break;
+    case 50:
+      WaitMs(1800);
+      EndLesson(1);
+      return;
+    default: ShowLessonPage(car1PageTable, car1PageCount, sceneStep); break;
+  }
+  if (sceneStep <= kCarLessonLastStep) RunCarFrame();
+  ApplyWindowRule(kCarWindowMode);
+}
+
+void LeftClickLessonCar1() {
+  switch (sceneStep) {
+    case 24:
+      if (sceneTable[kPickupMarker].mode == 1 && PointerOnSlot(sceneTable[kPickupMarker])) {
+        stepFrames = 0;
+        pickupStep = 1;
+        dialogState = 9; // holds walking and scrolling until the pick-up's notice is closed
+      }
+      return;
+    case 34:
+      if (sceneTable[kNextCarArrow].mode == 1) {
+        PlaySoundFileOnce(".\\SE\\s19", 1);
+        messageLineCount = 0;
+        carChangeState = 1;
+        sceneStep = 35;
+      }
+      return;
+    case 48:
+      // Only over the car itself: the status bar and the message window never
+      // ask.
+      if (selectedTarget != -1 && 80 < mouseY && mouseY < 380) {
+        messageLineCount = 0;
+        OpenDialog(60, 1);
+      }
+      return;
+    default:
+      // From step 4 on: the title page is written at step 3, so a click in that frame must not advance (with the
+      // lock still open from boot it would skip the title and leave the lesson on a step without a page).
+      LessonClick(4);
+      return;
+  }
+}
+
+// Step 12 ends with a right click, but only while the figure stands.
+void RightClickLessonCar1() {
+  if (sceneStep != 12 || walkDirection != 0) return;
+  PlaySoundFileOnce(".\\SE\\s14", 1);
+  sceneStep = 13;
+}

@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "app/shell.h"
 #include "platform/kit.h"
@@ -94,7 +97,46 @@ void FreshGame() {
   StartGame();
 }
 
+// Every test program ends the kit before it exits, as the game does on shut-down: images still loaded by the last
+// test are freed while the kit's tables still hold them, so the leak checker of the sanitizer build sees no
+// texture that only the finished program knew about.
+namespace {
+struct EndKitAtExit : testing::Environment {
+  void TearDown() override { HeadlessReset(); }
+};
+testing::Environment *const endKitAtExit = testing::AddGlobalTestEnvironment(new EndKitAtExit);
+} // namespace
+
 Pixel PixelAt(int x, int y) {
   const unsigned char *p = HeadlessFramePixels() + (y * 640 + x) * 4;
   return Pixel{p[0], p[1], p[2]};
+}
+
+TraceCapture::TraceCapture() {
+  file = open_memstream(&text, &size);
+  HeadlessSetTrace(file);
+}
+
+TraceCapture::~TraceCapture() {
+  HeadlessSetTrace(nullptr);
+  if (file != nullptr) std::fclose(file);
+  std::free(text);
+}
+
+std::vector<std::string> TraceCapture::Events(const char *event) {
+  std::fflush(file);
+  std::vector<std::string> found;
+  std::istringstream lines(std::string(text, size));
+  std::string line;
+  while (std::getline(lines, line)) {
+    // "FRAME EVENT ARGS"
+    std::istringstream words(line);
+    std::string frame, name, args;
+    words >> frame >> name;
+    if (name != event) continue;
+    std::getline(words, args);
+    if (!args.empty() && args[0] == ' ') args.erase(0, 1);
+    found.push_back(args);
+  }
+  return found;
 }

@@ -43,6 +43,7 @@ int GenerateKit(const std::string &outDir, int parts) {
       ++failures;
     }
   }
+  StopText(); // the fonts are opened again if another kit is made in this run
   return failures ? -1 : 0;
 }
 
@@ -105,5 +106,6 @@ int WriteContactSheet(const std::string &pngPath, const std::string &fromDir) {
               reinterpret_cast<uint32_t *>(static_cast<char *>(out->pixels) + y * out->pitch));
   int result = IMG_SavePNG(out, pngPath.c_str());
   SDL_FreeSurface(out);
+  StopText();
   return result == 0 ? 0 : -1;
 }

@@ -83,6 +83,34 @@ int SetBlend(int mode, int parameter) {
 // The current per-draw opacity, for the text drawing code.
 int KitBlendAlpha() { return blendAlpha; }
 
+// The largest picture the kit takes, in pixels (4096 x 4096; the game's largest sheet has 1.4 million).
+const long long kitMaxImagePixels = 4096LL * 4096;
+
+// Whether the sizes in a BMP header stay within kitMaxImagePixels. A damaged header of a few bytes could otherwise
+// make the decoder allocate and clear gigabytes before it finds that the rows are missing. A header too short to
+// hold the sizes passes: the decoder refuses it on its own.
+static bool BmpSizeWithinLimit(const unsigned char *bytes, int size) {
+  auto read = [&](int at, int count) {
+    unsigned value = 0;
+    for (int i = count - 1; i >= 0; i--) value = value << 8 | bytes[at + i];
+    return value;
+  };
+  if (size < 18) return true;
+  long long width, height;
+  if (read(14, 4) == 12) { // the old OS/2 header: 16-bit sizes
+    if (size < 22) return true;
+    width = read(18, 2);
+    height = read(20, 2);
+  } else {
+    if (size < 26) return true;
+    width = static_cast<int32_t>(read(18, 4));
+    height = static_cast<int32_t>(read(22, 4));
+  }
+  if (width < 0) width = -width;
+  if (height < 0) height = -height; // a negative height is a picture stored top row first
+  return width * height <= kitMaxImagePixels;
+}
+
 // True when no pixel of an ARGB8888 surface is transparent.
 static int IsOpaque(const SDL_Surface *surface) {
   for (int y = 0; y < surface->h; y++) {
@@ -97,6 +125,7 @@ static int IsOpaque(const SDL_Surface *surface) {
 
 int LoadImageBytes(const unsigned char *bytes, int size) {
   if (renderer == nullptr || bytes == nullptr || size <= 0) return -1;
+  if (!BmpSizeWithinLimit(bytes, size)) return -1;
   SDL_RWops *stream = SDL_RWFromConstMem(bytes, size);
   if (stream == nullptr) return -1;
   SDL_Surface *decoded = SDL_LoadBMP_RW(stream, 1);

@@ -1,0 +1,164 @@
+// The fuzz harnesses (see targets.h).
+#include "fuzz/targets.h"
+
+#include <sys/stat.h>
+
+#include <dirent.h>
+#include <cstdio>
+#include <vector>
+
+#include "app/shell.h"
+#include "app/watch.h"
+#include "platform/kit.h"
+#include "render/images.h"
+#include "render/renderer.h"
+#include "scenes/system_file.h"
+#include "tools/autoplay/script.h"
+#include "tutorial/tutorial.h"
+
+void FuzzMakeGameFolder() {
+  mkdir("GDF", 0777);
+  mkdir("save", 0777);
+}
+
+static void WriteRaw(const char *path, const uint8_t *data, size_t size) {
+  FILE *file = std::fopen(path, "wb");
+  if (file == nullptr) return;
+  if (size > 0) std::fwrite(data, 1, size, file);
+  std::fclose(file);
+}
+
+static std::vector<uint8_t> ReadRaw(const char *path, bool *found) {
+  std::vector<uint8_t> bytes;
+  FILE *file = std::fopen(path, "rb");
+  *found = file != nullptr;
+  if (file == nullptr) return bytes;
+  int c;
+  while ((c = std::fgetc(file)) != EOF) bytes.push_back(static_cast<uint8_t>(c));
+  std::fclose(file);
+  return bytes;
+}
+
+static int CountFiles(const char *folder) {
+  DIR *dir = opendir(folder);
+  if (dir == nullptr) return -1;
+  int count = 0;
+  while (dirent *entry = readdir(dir)) {
+    if (entry->d_name[0] != '.') count++;
+  }
+  closedir(dir);
+  return count;
+}
+
+std::string FuzzPicture(const uint8_t *data, size_t size) {
+  if (StartKit() != 0) return "the headless kit did not start";
+  WriteRaw("GDF/fuzz.als", data, size);
+  quitRequested = 0;
+  SpriteSlot &background = backgroundTable[0];
+  SpriteSlot &veil = overlayTable[0];
+  SpriteSlot &figure = actorTable[0];
+  int handle = LoadSlotImage(background, ".\\GDF\\fuzz.als", 0, 0, 640, 480, 1);
+  if ((handle == -1) != (quitRequested == 1)) return "a failed load did not request the quit, or a good one did";
+  if (handle >= 0) {
+    // The same picture again, translucent and reaching past the screen's right and bottom edges, and cut from
+    // a source corner far inside (or past) the picture.
+    ShareSlotImage(veil, background, 600, 440, 200, 100, 100);
+    ShareSlotImage(figure, background, -30, -20, 90, 70, 1);
+    figure.srcX = 37;
+    figure.srcY = 1000;
+  }
+  ClearScreen();
+  RenderFrame();
+  PresentFrame();
+  background = veil = figure = SpriteSlot{};
+  DeleteAllImages(0);
+  quitRequested = 0;
+  bool found;
+  std::vector<uint8_t> after = ReadRaw("GDF/fuzz.als", &found);
+  if (!found || after != std::vector<uint8_t>(data, data + size)) return "loading changed the picture file";
+  return "";
+}
+
+static std::string SettingsText() {
+  char text[96];
+  std::snprintf(text, sizeof text, "fullScreen %d frameDelayMs %d tutorialCleared %d tutorialProgress %d spare %d",
+                fullScreen, frameDelayMs, tutorialCleared, tutorialProgress, systemSpare);
+  return text;
+}
+
+std::string FuzzSystemFile(const uint8_t *data, size_t size) {
+  WriteRaw("save/save0", data, size);
+  ReadSystemFile();
+  std::string read = SettingsText();
+  if (systemFileFound != 1) return "the file was not found: " + read;
+  if (fullScreen < 0 || fullScreen > 1 || frameDelayMs < 0 || frameDelayMs > 30 || tutorialCleared < 0 ||
+      tutorialCleared > 1 || tutorialProgress < 0 || tutorialProgress > 12 || systemSpare < 0 || systemSpare > 255)
+    return "a setting out of its range: " + read;
+  // Nothing valid is lost: a field whose bytes are all present and within range is taken as stored.
+  auto byte = [&](size_t i) { return i < size ? static_cast<int>(data[i]) : -1; };
+  if (byte(0) >= 0 && byte(0) <= 1 && fullScreen != byte(0)) return "the screen mode was lost: " + read;
+  if (byte(1) >= 0 && byte(2) >= 0 && byte(1) * 10 + byte(2) <= 30 && frameDelayMs != byte(1) * 10 + byte(2))
+    return "the game speed was lost: " + read;
+  if (byte(3) >= 0 && byte(3) <= 1 && tutorialCleared != byte(3)) return "the cleared flag was lost: " + read;
+  if (byte(4) >= 0 && byte(5) >= 0 && byte(4) * 10 + byte(5) <= 12 && tutorialProgress != byte(4) * 10 + byte(5))
+    return "the tutorial progress was lost: " + read;
+  if (byte(6) >= 0 && systemSpare != byte(6)) return "the spare byte was lost: " + read;
+  // What was read is written back whole and reads back the same, and no temporary file is left beside it.
+  WriteSystemFile();
+  bool found;
+  std::vector<uint8_t> written = ReadRaw("save/save0", &found);
+  if (!found || written.size() != 7) return "the written file is not seven bytes";
+  if (CountFiles("save") != 1) return "a temporary file was left in save/";
+  ReadSystemFile();
+  if (SettingsText() != read) return "the settings changed over a write and a read: " + SettingsText();
+  return "";
+}
+
+static bool Resolves(const std::string &name) {
+  return name == "frame" || name == "running" || name == "sounds" || FindWatched(name.c_str()) != nullptr;
+}
+
+std::string FuzzScript(const uint8_t *data, size_t size) {
+  std::string text(reinterpret_cast<const char *>(data), size);
+  std::vector<Command> commands;
+  std::string error;
+  if (!ParseScript(text, commands, error)) {
+    // The message starts with the number of a line of the script.
+    long lines = 1;
+    for (char c : text) lines += c == '\n';
+    char *end = nullptr;
+    long line = std::strtol(error.c_str(), &end, 10);
+    if (end == error.c_str() || *end != ':' || line < 1 || line > lines)
+      return "the message names no line of the script: " + error;
+    return "";
+  }
+  for (size_t i = 0; i < commands.size(); i++) {
+    const Command &c = commands[i];
+    for (const std::string &name : c.condition.names) {
+      if (!Resolves(name)) return "a condition names an unknown integer: " + name;
+    }
+    if (c.kind == kSet && FindWatched(c.text.c_str()) == nullptr) return "'set' names an unknown integer";
+    if (c.kind == kWhile) {
+      if (c.blockEnd <= static_cast<int>(i) || c.blockEnd >= static_cast<int>(commands.size()) ||
+          commands[c.blockEnd].kind != kEnd)
+        return "a loop does not end at its own 'end'";
+    }
+    if (!c.slotTable.empty()) {
+      std::string slot = c.slotTable + "[" + std::to_string(c.slotIndex) + "].";
+      for (const char *field : {"x", "y", "width", "height"}) {
+        if (FindWatched((slot + field).c_str()) == nullptr) return "a position names no sprite slot: " + slot;
+      }
+    }
+    for (int b : c.bytes) {
+      if (b < -1 || b > 255 || (b == -1 && c.kind != kBytes)) return "a byte out of range";
+    }
+  }
+  return "";
+}
+
+const FuzzTarget fuzzTargetTable[] = {
+    {"picture", FuzzPicture},
+    {"system_file", FuzzSystemFile},
+    {"script", FuzzScript},
+};
+const int fuzzTargetCount = sizeof(fuzzTargetTable) / sizeof(fuzzTargetTable[0]);
