@@ -106,7 +106,7 @@ int main(int argc, char **argv) {
   programDir = self;
   programDir = programDir.substr(0, programDir.rfind('/'));
   benchmark::RegisterBenchmark("trial/full", BM_FullTrial)
-      ->Iterations(Repetitions(60) / 20)
+      ->Iterations(Repetitions(100) / 20)
       ->Unit(benchmark::kSecond);
   benchmark::RegisterBenchmark("memory/scene_changes", BM_Memory)->Arg(1000)->Iterations(1);
   benchmark::Initialize(&argc, argv);
