@@ -108,6 +108,24 @@ int SetWindowedMode(int windowed) {
   return 0;
 }
 
+// SDL's ALSA driver reaches sound cards through /dev/snd (a sound server behind ALSA is reached by SDL's own
+// PulseAudio and PipeWire drivers, which come first). On a machine without /dev/snd it can only fail to open, and
+// the switch to the silent driver then waits for ALSA's device watcher to stop: a tenth of a second of start-up.
+// There, unless the player chose a driver (SDL_AUDIODRIVER), the drivers are tried without ALSA, the silent one
+// last.
+static void LeaveOutAlsaWithoutSoundCards() {
+  struct stat info;
+  const char *chosen = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+  if ((chosen != nullptr && chosen[0] != '\0') || stat("/dev/snd", &info) == 0) return;
+  std::string drivers;
+  for (int i = 0; i < SDL_GetNumAudioDrivers(); i++) {
+    std::string name = SDL_GetAudioDriver(i);
+    if (name == "alsa" || name == "disk" || name == "dummy") continue; // disk would write the sound to a file
+    drivers += name + ",";
+  }
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, (drivers + "dummy").c_str());
+}
+
 static int OpenAudio() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
       Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr,
@@ -182,12 +200,15 @@ int StartKit() {
   KitSeedRandom(static_cast<uint32_t>(SDL_GetPerformanceCounter()));
   // Without a sound device the game runs on in silence: SDL's dummy driver takes the sounds, so they still load
   // and every handle behaves as usual.
+  LeaveOutAlsaWithoutSoundCards();
   audioOpen = OpenAudio();
   if (!audioOpen) {
-    std::fprintf(stderr, "no sound device: the game runs without sound\n");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     audioOpen = OpenAudio();
   }
+  const char *driver = SDL_GetCurrentAudioDriver();
+  if (driver == nullptr || std::strcmp(driver, "dummy") == 0)
+    std::fprintf(stderr, "no sound device: the game runs without sound\n");
   if (audioOpen) {
     Uint16 format;
     Mix_QuerySpec(&audioRate, &format, &audioChannels);
