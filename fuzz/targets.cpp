@@ -24,7 +24,10 @@ void FuzzMakeGameFolder() {
   mkdir("save", 0777);
 }
 
+// The old file is removed first: a file truncated and written again is flushed to the disk on close, which would
+// make the harness wait on the disk for every input.
 static void WriteRaw(const char *path, const uint8_t *data, size_t size) {
+  std::remove(path);
   FILE *file = std::fopen(path, "wb");
   if (file == nullptr) return;
   if (size > 0) std::fwrite(data, 1, size, file);

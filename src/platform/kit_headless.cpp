@@ -3,6 +3,7 @@
 // input is whatever the test or script set, and every call worth checking is written to the trace.
 #include <SDL2/SDL_image.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -64,6 +65,8 @@ int StartKit() {
   if (!audioOpen) {
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) audioOpen = 1;
+    // Said as the window back end says it (SDL_AUDIODRIVER naming a driver that cannot open gets here).
+    if (!audioOpen) std::fprintf(stderr, "no sound device: the game runs without sound\n");
   }
   kitWriteHook = TraceWrite;
   started = 1;
@@ -197,7 +200,7 @@ int PlaySoundFileOnce(const char *path, int mode) {
   if (oneShot != nullptr) Mix_FreeChunk(oneShot);
   oneShot = nullptr;
   if (!audioOpen) return -1;
-  oneShot = Mix_LoadWAV(KitPath(path).c_str());
+  oneShot = KitLoadChunk(KitPath(path).c_str());
   if (oneShot == nullptr) return -1;
   soundsStarted++;
   HeadlessTrace("sound", path);
