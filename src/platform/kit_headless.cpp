@@ -33,6 +33,8 @@ static long long framesPresented = 0, extraMs = 0;
 static int soundsStarted = 0;
 static int movieFrames = 0;
 static FILE *traceFile = nullptr;
+static std::string closeDuringKind; // HeadlessCloseWindowDuring: the kind of call and how many more to wait for
+static int closeDuringCount = 0;
 
 static void TraceWrite(const char *gamePath) { HeadlessTrace("write", gamePath); }
 
@@ -122,15 +124,25 @@ int GetMousePos(int *x, int *y) {
 int GetMouseButtons() { return buttons; }
 int IsKeyDown(int key) { return key == kitKeyEscape ? escapeDown : 0; }
 
+// Closes the window now when this call is the one HeadlessCloseWindowDuring waits for; returns windowClosed.
+static int ClosedDuring(const char *kind) {
+  if (closeDuringCount > 0 && closeDuringKind == kind && --closeDuringCount == 0) {
+    windowClosed = 1;
+    HeadlessTrace("close", kind);
+  }
+  return windowClosed;
+}
+
 int WaitMs(int ms) {
   HeadlessTrace("wait", std::to_string(ms));
+  if (ClosedDuring("wait")) return 0;
   if (ms > 0) extraMs += ms;
   return 0;
 }
 
 int WaitAnyInput() {
   HeadlessTrace("waitinput", "");
-  if (windowClosed) return 0;
+  if (ClosedDuring("waitinput")) return 0;
   extraMs += kInputWaitMs;
   return 1;
 }
@@ -143,7 +155,7 @@ void SleepMs(int ms) {
 int PlayMovieFile(const char *path, int scale, int playType) {
   HeadlessTrace("movie", path);
   movieFrames = 0;
-  if (windowClosed) return 0;
+  if (ClosedDuring("movie")) return 0;
   KitMovie movie;
   if (KitMovieOpen(&movie, KitPath(path).c_str(), 0, 0) != 0) return 0;
   double lastFrame = -1.0, soundEnd = 0.0, seconds;
@@ -216,6 +228,10 @@ void HeadlessSetKey(int key, int down) {
   if (key == kitKeyEscape) escapeDown = down != 0 ? 1 : 0;
 }
 void HeadlessCloseWindow() { windowClosed = 1; }
+void HeadlessCloseWindowDuring(const char *kind, int n) {
+  closeDuringKind = kind;
+  closeDuringCount = n;
+}
 void HeadlessPressWindowModeToggle() { pendingModeToggles++; }
 void HeadlessSetSeed(uint32_t seed) { KitSeedRandom(seed); }
 void HeadlessScriptRandom(const int *values, int count) { KitScriptRandom(values, count); }
@@ -282,6 +298,8 @@ void HeadlessReset() {
   rgbaStale = 1;
   mouseX = mouseY = buttons = escapeDown = 0;
   windowClosed = 0;
+  closeDuringKind.clear();
+  closeDuringCount = 0;
   windowed = 1;
   cursorVisible = 1;
   pendingModeToggles = 0;

@@ -34,3 +34,9 @@ void HeadlessReset();
 // The next `count` calls of RandomUpTo(n) return these values in order, each cut to 0..n; then the generator
 // resumes. HeadlessReset drops what is left of the script.
 void HeadlessScriptRandom(const int *values, int count);
+// The window is closed inside the n-th call (1: the next one) of one blocking kind from now: "wait" (WaitMs),
+// "waitinput" (WaitAnyInput) or "movie" (PlayMovieFile), as if the player closed it while the call blocked. The
+// call then returns as the window back end's does on a close (WaitMs and the movie at once, WaitAnyInput with 0),
+// the rest of the frame runs, and PumpMessages reports the close on its next call. The trace shows "close KIND".
+// HeadlessReset forgets it.
+void HeadlessCloseWindowDuring(const char *kind, int n);
