@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ static std::string closeDuringKind; // HeadlessCloseWindowDuring: the kind of ca
 static int closeDuringCount = 0;
 
 static void TraceWrite(const char *gamePath) { HeadlessTrace("write", gamePath); }
+static int VirtualDateTime(KitDateTime *out);
 
 int SetKitLogEnabled(int flag) { return 0; }
 int SetWindowTitle(const char *caption) { return 0; }
@@ -71,6 +73,7 @@ int StartKit() {
     if (!audioOpen) std::fprintf(stderr, "no sound device: the game runs without sound\n");
   }
   kitWriteHook = TraceWrite;
+  if (kitDateTimeHook == nullptr) kitDateTimeHook = VirtualDateTime; // unless a test fixed the date
   started = 1;
   return 0;
 }
@@ -280,6 +283,22 @@ const unsigned char *HeadlessFramePixels() {
 }
 
 static KitDateTime fixedDateTime;
+
+// Local time follows the virtual clock from 09:00:00 on 3 February 2012, so that runs are the same whenever they
+// are made (the save files and the screens that show them hold the date).
+static int VirtualDateTime(KitDateTime *out) {
+  std::tm start = {};
+  start.tm_year = 2012 - 1900;
+  start.tm_mon = 1;
+  start.tm_mday = 3;
+  start.tm_hour = 9;
+  std::time_t now = timegm(&start) + static_cast<std::time_t>(HeadlessClockMs() / 1000);
+  std::tm local;
+  gmtime_r(&now, &local);
+  *out =
+      KitDateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+  return 0;
+}
 
 static int FixedDateTime(KitDateTime *out) {
   *out = fixedDateTime;

@@ -27,7 +27,8 @@ int HeadlessMovieFrames(); // pictures decoded by the last PlayMovieFile (0 when
 int HeadlessWriteScreenshot(const char *pngPath); // the last presented frame; 0 or -1
 // The last presented frame as 640 x 480 RGBA bytes (row-major, 4 bytes a pixel), for pixel checks in tests.
 const unsigned char *HeadlessFramePixels();
-// Fixes what GetLocalDateTime answers until the next HeadlessReset, which goes back to the system clock.
+// Fixes what GetLocalDateTime answers until the next HeadlessReset. Otherwise it answers the virtual clock counted
+// from 09:00:00 on 3 February 2012, the same in every run.
 void HeadlessSetDateTime(int year, int month, int day, int hour, int minute, int second);
 // Forgets all state (images, sounds, input, clock, counters) so that a test can start the kit afresh.
 void HeadlessReset();

@@ -3,7 +3,6 @@
 // a whole run would not have written; a missing or broken sound, music or movie, or no sound device at all, lose
 // only the sound, with one line on stderr.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,60 +13,11 @@
 #include <vector>
 
 #include "support/game_folder.h"
+#include "trial_run.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-const fs::path scriptsDir = fs::path(__FILE__).parent_path().parent_path() / "scripts";
-
-std::string GameDir() {
-  const char *dir = std::getenv("GAME_DIR");
-  return dir != nullptr ? dir : "game";
-}
-
-// A copy of the game folder in `dir`: GDF/ and SE/ hold links to every generated file but the omitted ones, and
-// the broken ones are files of junk bytes.
-void MakeGameCopy(const fs::path &dir, const std::set<std::string> &omit,
-                  const std::set<std::string> &broken = {}) {
-  for (const char *sub : {"GDF", "SE"}) {
-    fs::create_directories(dir / sub);
-    for (const auto &entry : fs::directory_iterator(fs::path(GameDir()) / sub)) {
-      std::string name = std::string(sub) + "/" + entry.path().filename().string();
-      if (omit.count(name) != 0) continue;
-      if (broken.count(name) != 0) {
-        WriteBytes((dir / name).string(), std::vector<unsigned char>(4096, 0x5a));
-      } else {
-        fs::create_symlink(fs::absolute(entry.path()), dir / name);
-      }
-    }
-  }
-}
-
-struct TrialRun {
-  int status;
-  std::string errors;
-  std::vector<std::string> trace; // "FRAME EVENT ARGS"
-};
-
-std::string ReadText(const fs::path &path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The whole trial in `dir`, with extra environment settings (such as "SDL_AUDIODRIVER=none") before the command.
-TrialRun PlayTrial(const fs::path &dir, const std::string &environment = "") {
-  std::string command = environment + " " + AUTOPLAY_PATH + " --data " + dir.string() + " --trace " +
-                        (dir / "trace.txt").string() + " " + (scriptsDir / "full_trial.play").string() + " 2> " +
-                        (dir / "errors.txt").string();
-  int raw = std::system(command.c_str());
-  TrialRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(dir / "errors.txt"), {}};
-  std::istringstream lines(ReadText(dir / "trace.txt"));
-  for (std::string line; std::getline(lines, line);) run.trace.push_back(line);
-  return run;
-}
 
 long FrameOf(const std::string &line) { return std::strtol(line.c_str(), nullptr, 10); }
 std::string EventOf(const std::string &line) {
