@@ -62,8 +62,19 @@ bool SaveSlotsWithNotice() {
   return RunFrames(1);
 }
 
+// A frame reached by one of the scripts in bench/frames.
+bool ByScript(const char *name) {
+  std::string error;
+  if (PlayScript(std::string(BENCH_SCRIPTS) + "/" + name + ".play", error)) return true;
+  std::fprintf(stderr, "%s\n", error.c_str());
+  return false;
+}
+
+bool EncounterJudging() { return ByScript("encounter_judging"); }
+
 const FrameCase frameCaseTable[] = {
     {"opening_crossfade", "frame: opening cross-fade", OpeningCrossFade},
+    {"encounter_judging", "frame: encounter screen while judging", EncounterJudging},
     {"save_slots_notice", "frame: save-slot screen", SaveSlotsWithNotice},
 };
 

@@ -47,8 +47,10 @@ void __real_Mix_FreeChunk(Mix_Chunk *chunk);
 int __wrap__Z14LoadImageBytesPKhi(const unsigned char *bytes, int size) {
   int handle = __real__Z14LoadImageBytesPKhi(bytes, size);
   if (handle < 0) return handle;
-  loadedHandles.push_back(handle);
-  if (keepImageBytes) imageBytes[handle].assign(bytes, bytes + size);
+  if (keepImageBytes) {
+    loadedHandles.push_back(handle);
+    imageBytes[handle].assign(bytes, bytes + size);
+  }
   long long width = Read32(bytes + 18), height = Read32(bytes + 22);
   long long decoded = width * (height < 0 ? -height : height) * 4;
   livePictures[handle] = decoded;

@@ -27,7 +27,7 @@ extern std::vector<std::string> recordedTexts; // Shift-JIS, as the game passed 
 
 extern int keepImageBytes;
 extern std::map<int, std::vector<unsigned char>> imageBytes; // handle -> the BMP bytes the kit decoded
-// The handles of the pictures loaded since the last ForgetLoads, in load order.
+// The handles of the pictures loaded while keepImageBytes was set, since the last ForgetLoads, in load order.
 extern std::vector<int> loadedHandles;
 void ForgetLoads();
 

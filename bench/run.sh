@@ -2,7 +2,7 @@
 # Runs every benchmark (after ./test.sh has built the game and its data) and prints one table: each figure with
 # its baseline, the measured value, their ratio and the goal. The table is also written, with the machine, the
 # date and the load average, to bench/RESULTS.md. Timing goals are reported here and never fail a test.
-#   bench/run.sh            the full run (a few minutes; the pacing figure alone takes a minute)
+#   bench/run.sh                 the full run (several minutes; the pacing figure alone takes a minute)
 #   BENCH_QUICK=1 bench/run.sh   fewer repetitions, for a quick look
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,11 +18,15 @@ load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 : >"$log"
 
 run() {
-  echo "running $1" >&2
-  "$@" >>"$log" 2>&1 || echo "$1 failed (see $log)" >&2
+  echo "running ${*: -1}" >&2
+  "$@" >>"$log" 2>&1 || echo "${*: -1} failed (see $log)" >&2
 }
 run build/bench/bench_frames
 run build/bench/bench_loads
+run build/bench/bench_movies
+run build/bench/bench_trial
+# Start-up and pacing need a display: a virtual one, the same for both.
+run xvfb-run -a -s "-screen 0 1280x1024x24" sh -c 'build/bench/bench_startup && build/bench/bench_pacing'
 
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')

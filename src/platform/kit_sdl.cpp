@@ -131,6 +131,14 @@ static int IsSoftwareOpenGl() {
          std::strstr(text, "Software Rasterizer") != nullptr || std::strstr(text, "swrast") != nullptr;
 }
 
+// A graphics card is reached through a device node: /dev/dri, or /dev/nvidia0 for NVIDIA's own driver. Without
+// either, every OpenGL draws on the processor, and making one only to find that out (and throw it away) costs
+// about a fifth of a second of start-up.
+static int HasGraphicsDevice() {
+  struct stat info;
+  return stat("/dev/dri", &info) == 0 || stat("/dev/nvidia0", &info) == 0;
+}
+
 int StartKit() {
   if (started) return 0;
   // Only what the game uses: other subsystems (game controllers, haptics, sensors) cost start-up time.
@@ -143,8 +151,10 @@ int StartKit() {
     return -1;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (HasGraphicsDevice()) {
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  }
   SDL_RendererInfo info;
   if (renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 &&
       ((info.flags & SDL_RENDERER_SOFTWARE) || IsSoftwareOpenGl())) {

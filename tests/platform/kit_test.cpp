@@ -59,11 +59,6 @@ std::vector<unsigned char> ToneWav(int samples) {
   return wav;
 }
 
-std::string ReadText(const std::string &path) {
-  std::vector<unsigned char> bytes = ReadBytes(path);
-  return std::string(bytes.begin(), bytes.end());
-}
-
 class KitTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -242,7 +237,9 @@ TEST_F(KitTest, FilesAreReplacedWholeOrNotAtAll) {
   EXPECT_TRUE(std::filesystem::is_directory("save/save2"));
   // No temporary file is left behind.
   int entries = 0;
-  for (auto &entry : std::filesystem::directory_iterator("save")) entries++;
+  for (auto it = std::filesystem::directory_iterator("save"); it != std::filesystem::directory_iterator(); ++it) {
+    entries++;
+  }
   EXPECT_EQ(entries, 2); // save0 and the folder save2
   std::rewind(trace);
   char text[256] = {0};

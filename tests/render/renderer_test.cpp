@@ -157,7 +157,9 @@ TEST_F(RendererTest, MessageLinesFollowTheirAnchorAndCount) {
     EXPECT_GT(InkIn(112, 329, 40, 18).lit, 0) << "line 2, scene " << c.scene;
     Ink third = InkIn(112, 348, 40, 18);
     EXPECT_EQ(third.lit > 0, c.count >= 3) << "line 3, scene " << c.scene;
-    if (c.count >= 3) EXPECT_EQ(third.yellow > 0, c.line3Yellow) << "line 3 colour, scene " << c.scene;
+    if (c.count >= 3) {
+      EXPECT_EQ(third.yellow > 0, c.line3Yellow) << "line 3 colour, scene " << c.scene;
+    }
     EXPECT_EQ(InkIn(0, 0, 60, 60).lit, 0) << "nothing at the other anchor, scene " << c.scene;
   }
 }

@@ -37,17 +37,12 @@ void SceneTest::SetUp() {
   folder = std::make_unique<TempGameFolder>(true);
   FreshGame();
   ResetSceneState();
-  trace = open_memstream(&traceText, &traceSize);
-  HeadlessSetTrace(trace);
+  trace = std::make_unique<TraceCapture>();
 }
 
 void SceneTest::TearDown() {
   ShutDownGame();
-  HeadlessSetTrace(nullptr);
-  if (trace != nullptr) std::fclose(trace);
-  trace = nullptr;
-  std::free(traceText);
-  traceText = nullptr;
+  trace.reset();
   folder.reset();
 }
 
@@ -77,23 +72,7 @@ void SceneTest::RightClick(int x, int y) {
   Frames(1);
 }
 
-std::vector<std::string> SceneTest::Traced(const char *event) {
-  std::fflush(trace);
-  std::vector<std::string> found;
-  std::istringstream lines(std::string(traceText, traceSize));
-  std::string line;
-  while (std::getline(lines, line)) {
-    // "FRAME EVENT ARGS"
-    std::istringstream words(line);
-    std::string frame, name, args;
-    words >> frame >> name;
-    if (name != event) continue;
-    std::getline(words, args);
-    if (!args.empty() && args[0] == ' ') args.erase(0, 1);
-    found.push_back(args);
-  }
-  return found;
-}
+std::vector<std::string> SceneTest::Traced(const char *event) { return trace->Events(event); }
 
 bool EndsWith(const std::string &text, const std::string &end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;

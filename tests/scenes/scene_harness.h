@@ -32,9 +32,7 @@ class SceneTest : public ::testing::Test {
 
  private:
   std::unique_ptr<TempGameFolder> folder;
-  char *traceText = nullptr;
-  size_t traceSize = 0;
-  FILE *trace = nullptr;
+  std::unique_ptr<TraceCapture> trace;
 };
 
 bool EndsWith(const std::string &text, const std::string &end);

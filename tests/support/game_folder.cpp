@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -109,4 +110,33 @@ testing::Environment *const endKitAtExit = testing::AddGlobalTestEnvironment(new
 Pixel PixelAt(int x, int y) {
   const unsigned char *p = HeadlessFramePixels() + (y * 640 + x) * 4;
   return Pixel{p[0], p[1], p[2]};
+}
+
+TraceCapture::TraceCapture() {
+  file = open_memstream(&text, &size);
+  HeadlessSetTrace(file);
+}
+
+TraceCapture::~TraceCapture() {
+  HeadlessSetTrace(nullptr);
+  if (file != nullptr) std::fclose(file);
+  std::free(text);
+}
+
+std::vector<std::string> TraceCapture::Events(const char *event) {
+  std::fflush(file);
+  std::vector<std::string> found;
+  std::istringstream lines(std::string(text, size));
+  std::string line;
+  while (std::getline(lines, line)) {
+    // "FRAME EVENT ARGS"
+    std::istringstream words(line);
+    std::string frame, name, args;
+    words >> frame >> name;
+    if (name != event) continue;
+    std::getline(words, args);
+    if (!args.empty() && args[0] == ' ') args.erase(0, 1);
+    found.push_back(args);
+  }
+  return found;
 }

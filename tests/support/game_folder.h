@@ -1,6 +1,7 @@
 // Test helpers: a fresh game folder per test, tiny BMP pictures made on the spot, and a clean game state.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,18 @@ std::vector<unsigned char> ReadBytes(const std::string &path);
 // Puts the headless kit and the shell back to a fresh start: kit reset and started, sprite tables, message lines
 // and shell globals zeroed.
 void FreshGame();
+
+// Captures the headless kit's trace in memory from construction to destruction.
+struct TraceCapture {
+  TraceCapture();
+  ~TraceCapture();
+  // The arguments of every trace line of this event ("sound", "music", "stop", "volume", "movie", "write", ...),
+  // in order.
+  std::vector<std::string> Events(const char *event);
+  char *text = nullptr;
+  size_t size = 0;
+  FILE *file = nullptr;
+};
 
 // The colour of one pixel of the last presented frame.
 struct Pixel {

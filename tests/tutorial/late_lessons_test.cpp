@@ -37,8 +37,12 @@ TEST_F(LessonTest, EarlyClicksCannotCutTheOpeningFadeOrMusic) {
     for (int i = 0; i < 400 && sceneStep <= o.titleStep; i++) LeftClick(320, 240);
     EXPECT_EQ(sceneStep, o.titleStep + 1);
     EXPECT_EQ(messageLineCount, 1);
-    if (o.hasVeil) EXPECT_EQ(overlayTable[0].mode, 0);
-    if (o.rampsMusic) EXPECT_EQ(musicFadeLevel, 4000);
+    if (o.hasVeil) {
+      EXPECT_EQ(overlayTable[0].mode, 0);
+    }
+    if (o.rampsMusic) {
+      EXPECT_EQ(musicFadeLevel, 4000);
+    }
     // From the title on, a click turns the page.
     LeftClick(320, 240);
     EXPECT_EQ(sceneStep, o.titleStep + 3);

@@ -129,7 +129,9 @@ int PlayLesson(int seed, int powered) {
       EXPECT_EQ(attentionShown, attention);
       EXPECT_EQ(escapeGaugeShown, escapeGauge);
       // Powered up, only an area success steps the power bar (it drains on every pair).
-      if (!powered || sceneStep == 92 || sceneStep == 180) EXPECT_EQ(powerGaugeShown, powerGauge);
+      if (!powered || sceneStep == 92 || sceneStep == 180) {
+        EXPECT_EQ(powerGaugeShown, powerGauge);
+      }
       checked++;
     }
     // The asked icon or the start button at the target steps, empty space elsewhere, on alternate frames.

@@ -15,18 +15,13 @@ void LessonTest::SetUp() {
   FreshGame();
   dialogState = 0;
   tutorialProgress = tutorialCleared = clickLock = musicPlaying = musicFadeLevel = stepFrames = 0;
-  trace = open_memstream(&traceText, &traceSize);
-  HeadlessSetTrace(trace);
+  trace = std::make_unique<TraceCapture>();
   ASSERT_TRUE(Frames(1)); // the boot frame
 }
 
 void LessonTest::TearDown() {
   ShutDownGame();
-  HeadlessSetTrace(nullptr);
-  if (trace != nullptr) std::fclose(trace);
-  trace = nullptr;
-  std::free(traceText);
-  traceText = nullptr;
+  trace.reset();
   folder.reset();
 }
 
@@ -63,23 +58,7 @@ bool LessonTest::ClickTo(int step, int limit) {
   return sceneStep == step;
 }
 
-std::vector<std::string> LessonTest::Traced(const char *event) {
-  std::fflush(trace);
-  std::vector<std::string> found;
-  std::istringstream lines(std::string(traceText, traceSize));
-  std::string line;
-  while (std::getline(lines, line)) {
-    // "FRAME EVENT ARGS"
-    std::istringstream words(line);
-    std::string frame, name, args;
-    words >> frame >> name;
-    if (name != event) continue;
-    std::getline(words, args);
-    if (!args.empty() && args[0] == ' ') args.erase(0, 1);
-    found.push_back(args);
-  }
-  return found;
-}
+std::vector<std::string> LessonTest::Traced(const char *event) { return trace->Events(event); }
 
 int LessonTest::SoundCount(const char *path) {
   int count = 0;

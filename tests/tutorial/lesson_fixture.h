@@ -34,7 +34,5 @@ class LessonTest : public ::testing::Test {
 
  private:
   std::unique_ptr<TempGameFolder> folder;
-  char *traceText = nullptr;
-  size_t traceSize = 0;
-  FILE *trace = nullptr;
+  std::unique_ptr<TraceCapture> trace;
 };

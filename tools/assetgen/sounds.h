@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-const int soundRate = 22050; // samples per second of every sound file (mono, 16-bit)
+// Samples per second of every sound file (mono, 16-bit): the rate the game's mixer plays at, so that loading a
+// sound needs no resampling (which for the music alone took a tenth of a second of start-up).
+const int soundRate = 44100;
 
 // The samples (-1..1) of a sound file of the kit, by its path in the asset table ("SE/s14"). Empty if unknown.
 std::vector<float> MakeSound(const std::string &path);

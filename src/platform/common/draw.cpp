@@ -1,7 +1,9 @@
 // Images and drawing on an SDL renderer, shared by the window and the headless back end so that a screenshot
 // shows exactly what a player sees.
-#include <cstring>
 #include <vector>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -9,16 +11,19 @@
 #include "platform/common/kit_common.h"
 #include "platform/kit.h"
 
-// One loaded image. Handles are indices into imageTable, which only grows: a freed image keeps its row with a null
-// texture, so its handle stays invalid for the rest of the run.
+// One loaded image. Handles count up and are never reused: imageTable holds the rows of the handles from
+// imageBase on, and a freed image keeps its row with a null texture, so its handle stays invalid. Freeing every
+// image (each scene change) drops all the rows and moves imageBase past them, so the table holds one scene's
+// images and does not grow over a long run.
 struct KitImage {
   SDL_Texture *texture; // the key colour transparent
-  SDL_Surface *pixels;  // ARGB8888, alpha 0 where keyed; kept only for blending onto a software screen
+  int readable;         // a streaming texture of the software renderer: its pixels are read back for blending
   int width, height;
   int opaque; // no pixel has the key colour: an opaque draw is a plain copy, without blending
 };
 
 static std::vector<KitImage> imageTable;
+static int imageBase = 0;
 static SDL_Renderer *renderer = nullptr;
 static SDL_Surface *softwareScreen = nullptr;
 static int keyR = 255, keyG = 0, keyB = 255;
@@ -108,50 +113,108 @@ static bool BmpSizeWithinLimit(const unsigned char *bytes, int size) {
   return width * height <= kitMaxImagePixels;
 }
 
-// True when no pixel of an ARGB8888 surface is transparent.
-static int IsOpaque(const SDL_Surface *surface) {
-  for (int y = 0; y < surface->h; y++) {
-    const Uint32 *row = reinterpret_cast<const Uint32 *>(static_cast<const Uint8 *>(surface->pixels) +
-                                                         static_cast<size_t>(y) * surface->pitch);
-    for (int x = 0; x < surface->w; x++) {
-      if ((row[x] >> 24) == 0) return 0;
+// A picture in the common form of the game's files: 24 bits a pixel, uncompressed, rows padded to 4 bytes and
+// stored bottom row first (or top row first with a negative height). Such a file is read straight into the
+// texture; any other form goes through SDL's decoder first.
+struct PlainBmp {
+  const unsigned char *rows; // the first stored row
+  int width, height, stride;
+  int topDown;
+};
+
+static bool ReadPlainBmp(const unsigned char *bytes, int size, PlainBmp *bmp) {
+  auto read = [&](int at, int count) {
+    unsigned value = 0;
+    for (int i = count - 1; i >= 0; i--) value = value << 8 | bytes[at + i];
+    return value;
+  };
+  if (size < 54 || read(14, 4) < 40 || read(26, 2) != 1 || read(28, 2) != 24 || read(30, 4) != 0) return false;
+  long long width = static_cast<int32_t>(read(18, 4)), height = static_cast<int32_t>(read(22, 4));
+  long long offset = read(10, 4), stride = (width * 3 + 3) & ~3LL;
+  if (width <= 0 || height == 0) return false;
+  int topDown = height < 0;
+  if (topDown) height = -height;
+  // (BmpSizeWithinLimit has already kept width x height small enough for this product.)
+  if (offset + stride * height > size) return false;
+  *bmp = PlainBmp{bytes + offset, static_cast<int>(width), static_cast<int>(height), static_cast<int>(stride),
+                  topDown};
+  return true;
+}
+
+// Writes a picture (a plain BMP, or a surface SDL decoded) as ARGB8888 pixels with the key colour made
+// transparent: alpha 0, the colour kept, as SDL's own key conversion does. Returns 1 when no pixel was keyed, 0
+// when some were, -1 on failure.
+static int ConvertKeyed(const PlainBmp *plain, const SDL_Surface *decoded, void *out, int pitch) {
+  int width = plain != nullptr ? plain->width : decoded->w, height = plain != nullptr ? plain->height : decoded->h;
+  if (plain == nullptr && SDL_ConvertPixels(width, height, decoded->format->format, decoded->pixels, decoded->pitch,
+                                            SDL_PIXELFORMAT_ARGB8888, out, pitch) != 0)
+    return -1;
+  const Uint32 key = static_cast<Uint32>(keyR << 16 | keyG << 8 | keyB);
+  int opaque = 1;
+  for (int y = 0; y < height; y++) {
+    Uint32 *row = reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(out) + static_cast<size_t>(y) * pitch);
+    if (plain != nullptr) {
+      const unsigned char *from =
+          plain->rows + static_cast<size_t>(plain->topDown ? y : height - 1 - y) * plain->stride;
+      for (int x = 0; x < width; x++, from += 3) row[x] = 0xff000000u | from[2] << 16 | from[1] << 8 | from[0];
+    }
+    for (int x = 0; x < width; x++) {
+      if ((row[x] & 0xffffffu) != key) continue;
+      row[x] = key;
+      opaque = 0;
     }
   }
-  return 1;
+  return opaque;
+}
+
+// SDL's decoder, for the forms ReadPlainBmp does not take. The key colour must match exactly and a stray alpha
+// channel in the file must not hide pixels, so pictures with a palette or an alpha channel are brought to a 32-bit
+// form without alpha.
+static SDL_Surface *DecodeBmp(const unsigned char *bytes, int size) {
+  SDL_RWops *stream = SDL_RWFromConstMem(bytes, size);
+  if (stream == nullptr) return nullptr;
+  SDL_Surface *decoded = SDL_LoadBMP_RW(stream, 1);
+  if (decoded != nullptr && (decoded->format->BitsPerPixel < 24 || decoded->format->Amask != 0)) {
+    SDL_Surface *plain = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGB888, 0);
+    SDL_FreeSurface(decoded);
+    decoded = plain;
+  }
+  return decoded;
 }
 
 int LoadImageBytes(const unsigned char *bytes, int size) {
   if (renderer == nullptr || bytes == nullptr || size <= 0) return -1;
   if (!BmpSizeWithinLimit(bytes, size)) return -1;
-  SDL_RWops *stream = SDL_RWFromConstMem(bytes, size);
-  if (stream == nullptr) return -1;
-  SDL_Surface *decoded = SDL_LoadBMP_RW(stream, 1);
-  if (decoded == nullptr) return -1;
-  // The key colour must match exactly and a stray alpha channel in the file must not hide pixels, so pictures
-  // with a palette or an alpha channel are first brought to a 32-bit form without alpha; 24-bit and plain 32-bit
-  // pictures, the usual ones, are keyed as they are.
-  if (decoded->format->BitsPerPixel < 24 || decoded->format->Amask != 0) {
-    SDL_Surface *plain = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGB888, 0);
-    SDL_FreeSurface(decoded);
-    decoded = plain;
-    if (decoded == nullptr) return -1;
+  PlainBmp plainBmp;
+  const PlainBmp *plain = ReadPlainBmp(bytes, size, &plainBmp) ? &plainBmp : nullptr;
+  SDL_Surface *decoded = plain == nullptr ? DecodeBmp(bytes, size) : nullptr;
+  if (plain == nullptr && decoded == nullptr) return -1;
+  int width = plain != nullptr ? plain->width : decoded->w, height = plain != nullptr ? plain->height : decoded->h;
+  int opaque = -1, readable = softwareScreen != nullptr;
+  SDL_Texture *texture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                        readable ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width, height);
+  if (texture != nullptr && readable) {
+    // The software renderer's streaming texture is plain memory: the picture is written straight into it, and
+    // translucent draws read it back from there, so no second copy of any picture is kept.
+    void *out;
+    int pitch;
+    if (SDL_LockTexture(texture, nullptr, &out, &pitch) == 0) {
+      opaque = ConvertKeyed(plain, decoded, out, pitch);
+      SDL_UnlockTexture(texture);
+    }
+  } else if (texture != nullptr) {
+    SDL_Surface *converted = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (converted != nullptr) opaque = ConvertKeyed(plain, decoded, converted->pixels, converted->pitch);
+    if (opaque >= 0 && SDL_UpdateTexture(texture, nullptr, converted->pixels, converted->pitch) != 0) opaque = -1;
+    SDL_FreeSurface(converted);
   }
-  SDL_SetColorKey(decoded, SDL_TRUE, SDL_MapRGB(decoded->format, keyR, keyG, keyB));
-  // One conversion turns the key colour into transparent pixels; the texture is a plain copy of the result.
-  SDL_Surface *pixels = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(decoded);
-  if (pixels == nullptr) return -1;
-  SDL_SetColorKey(pixels, SDL_FALSE, 0);
-  SDL_Texture *texture = SDL_CreateTextureFromSurface(renderer, pixels);
-  int width = pixels->w, height = pixels->h, opaque = IsOpaque(pixels);
-  if (texture == nullptr || softwareScreen == nullptr) {
-    SDL_FreeSurface(pixels);
-    pixels = nullptr;
-  }
-  if (texture == nullptr) return -1;
+  if (decoded != nullptr) SDL_FreeSurface(decoded);
+  if (texture != nullptr && opaque < 0) SDL_DestroyTexture(texture);
+  if (texture == nullptr || opaque < 0) return -1;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  imageTable.push_back(KitImage{texture, pixels, width, height, opaque});
-  return static_cast<int>(imageTable.size()) - 1;
+  imageTable.push_back(KitImage{texture, readable, width, height, opaque});
+  return imageBase + static_cast<int>(imageTable.size()) - 1;
 }
 
 int LoadImageFile(const char *path, int flag) {
@@ -170,15 +233,15 @@ int LoadImageFile(const char *path, int flag) {
 }
 
 static KitImage *FindImage(int handle) {
-  if (handle < 0 || handle >= static_cast<int>(imageTable.size())) return nullptr;
-  KitImage *image = &imageTable[handle];
+  int row = handle - imageBase;
+  if (handle < 0 || row < 0 || row >= static_cast<int>(imageTable.size())) return nullptr;
+  KitImage *image = &imageTable[row];
   return image->texture != nullptr ? image : nullptr;
 }
 
 static void FreeImage(KitImage *image) {
   if (image->texture != nullptr) SDL_DestroyTexture(image->texture);
-  if (image->pixels != nullptr) SDL_FreeSurface(image->pixels);
-  *image = KitImage{nullptr, nullptr, 0, 0, 0};
+  *image = KitImage{nullptr, 0, 0, 0, 0};
 }
 
 int DeleteImage(int handle, int flag) {
@@ -190,56 +253,78 @@ int DeleteImage(int handle, int flag) {
 
 int DeleteAllImages(int flag) {
   for (KitImage &image : imageTable) FreeImage(&image);
+  imageBase += static_cast<int>(imageTable.size());
+  imageTable.clear();
   return 0;
 }
 
 // One screen pixel d blended with picture pixel s at alpha/255, each channel rounded to the nearest level:
 // (s * alpha + d * (255 - alpha) + 127) / 255 exactly, worked out as (t + (t >> 8)) >> 8 with t = that sum + 1.
-// Red and blue go side by side in the two halves of one word. A keyed pixel (alpha 0 in the picture) blends at
-// alpha 0, which leaves the screen as it is.
-typedef Uint32 KitPixels4 __attribute__((vector_size(16)));
-
-template <typename T>
-static inline T BlendPixels(T s, T d, T alpha) {
-  T rest = 255 - alpha;
-  T rb = (s & 0xff00ffu) * alpha + (d & 0xff00ffu) * rest + 0x800080u;
-  rb = ((rb + ((rb >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
-  T g = (s >> 8 & 255u) * alpha + (d >> 8 & 255u) * rest + 128u;
-  g = (g + (g >> 8)) >> 8;
-  return 0xff000000u | rb | g << 8;
+// A keyed pixel (alpha 0 in the picture) blends at alpha 0, which leaves the screen as it is.
+static inline Uint32 BlendPixel(Uint32 s, Uint32 d, Uint32 alpha) {
+  if ((s >> 24) == 0) alpha = 0;
+  Uint32 rest = 255 - alpha, blended = 0xff000000u;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    Uint32 t = (s >> shift & 255) * alpha + (d >> shift & 255) * rest + 128;
+    blended |= ((t + (t >> 8)) >> 8) << shift;
+  }
+  return blended;
 }
 
+#ifdef __SSE2__
+// The same for four pixels at once, every channel in a 16-bit lane (no sum exceeds 16 bits).
+static inline __m128i BlendLanes(__m128i s, __m128i d, __m128i alpha) {
+  __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+  __m128i t =
+      _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(s, alpha), _mm_mullo_epi16(d, rest)), _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+static inline void BlendFour(const Uint32 *from, Uint32 *to, Uint32 alpha) {
+  const __m128i zero = _mm_setzero_si128();
+  __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from));
+  __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(to));
+  // Each pixel's alpha in both 16-bit halves of its word, 0 where the picture is keyed.
+  __m128i keyed = _mm_cmpeq_epi32(_mm_srli_epi32(s, 24), zero);
+  __m128i a = _mm_andnot_si128(keyed, _mm_set1_epi32(static_cast<int>(alpha * 0x00010001u)));
+  __m128i low = BlendLanes(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(a, a));
+  __m128i high = BlendLanes(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(a, a));
+  __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
+  _mm_storeu_si128(reinterpret_cast<__m128i *>(to), _mm_or_si128(_mm_packus_epi16(low, high), opaque));
+}
+#endif
+
 // Blends the source rectangle of an image onto the software screen at blendAlpha. Called for translucent draws
-// only, after the renderer's pending drawing is done. Four pixels at a time where the row allows, so that a
-// full-screen fade costs less than SDL's own blending would.
-static void BlendOntoScreen(SDL_Surface *pixels, const SDL_Rect &source, int x, int y, int mirror) {
+// only, after the renderer's pending drawing is done. Four pixels at a time where the processor allows, so that
+// a full-screen fade costs less than SDL's own blending would.
+static bool BlendOntoScreen(SDL_Texture *texture, const SDL_Rect &source, int x, int y, int mirror) {
   SDL_RenderFlush(renderer);
+  void *pixels;
+  int pitch;
+  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
   int left = x < 0 ? -x : 0;
   int top = y < 0 ? -y : 0;
   int right = x + source.w > softwareScreen->w ? softwareScreen->w - x : source.w;
   int bottom = y + source.h > softwareScreen->h ? softwareScreen->h - y : source.h;
   const Uint32 alpha = static_cast<Uint32>(blendAlpha);
   for (int row = top; row < bottom; row++) {
-    const Uint32 *from = reinterpret_cast<const Uint32 *>(static_cast<const Uint8 *>(pixels->pixels) +
-                                                          (source.y + row) * pixels->pitch);
+    const Uint32 *from =
+        reinterpret_cast<const Uint32 *>(static_cast<const Uint8 *>(pixels) + (source.y + row) * pitch);
     Uint32 *to = reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(softwareScreen->pixels) +
                                             (y + row) * softwareScreen->pitch);
     int column = left;
+#ifdef __SSE2__
     if (!mirror) {
-      for (; column + 4 <= right; column += 4) {
-        KitPixels4 s, d;
-        std::memcpy(&s, from + source.x + column, sizeof s);
-        std::memcpy(&d, to + x + column, sizeof d);
-        KitPixels4 shown = (KitPixels4)((s >> 24) != 0) & alpha;
-        KitPixels4 blended = BlendPixels(s, d, shown);
-        std::memcpy(to + x + column, &blended, sizeof blended);
-      }
+      for (; column + 4 <= right; column += 4) BlendFour(from + source.x + column, to + x + column, alpha);
     }
+#endif
     for (; column < right; column++) {
       Uint32 s = from[mirror ? source.x + source.w - 1 - column : source.x + column];
-      to[x + column] = BlendPixels<Uint32>(s, to[x + column], (s >> 24) != 0 ? alpha : 0);
+      to[x + column] = BlendPixel(s, to[x + column], alpha);
     }
   }
+  SDL_UnlockTexture(texture);
+  return true;
 }
 
 int DrawImageRect(int x, int y, int srcX, int srcY, int width, int height, int handle, int transparent,
@@ -259,10 +344,7 @@ int DrawImageRect(int x, int y, int srcX, int srcY, int width, int height, int h
   if (right <= left || bottom <= top) return 0;
   SDL_Rect source{left, top, right - left, bottom - top};
   SDL_Rect dest{mirror ? x + (srcX + width - right) : x + (left - srcX), y + (top - srcY), source.w, source.h};
-  if (blendAlpha < 255 && image->pixels != nullptr) {
-    BlendOntoScreen(image->pixels, source, dest.x, dest.y, mirror);
-    return 0;
-  }
+  if (blendAlpha < 255 && image->readable && BlendOntoScreen(texture, source, dest.x, dest.y, mirror)) return 0;
   SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(blendAlpha));
   // A picture without transparent pixels drawn opaque is a plain copy; blending it would change nothing.
   SDL_SetTextureBlendMode(texture, image->opaque && blendAlpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
