@@ -5,10 +5,13 @@
 
 #include <dirent.h>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "app/shell.h"
 #include "app/watch.h"
+#include "game/game_scenes.h"
+#include "game/save_file.h"
 #include "platform/kit.h"
 #include "render/images.h"
 #include "render/renderer.h"
@@ -21,7 +24,10 @@ void FuzzMakeGameFolder() {
   mkdir("save", 0777);
 }
 
+// The old file is removed first: a file truncated and written again is flushed to the disk on close, which would
+// make the harness wait on the disk for every input.
 static void WriteRaw(const char *path, const uint8_t *data, size_t size) {
+  std::remove(path);
   FILE *file = std::fopen(path, "wb");
   if (file == nullptr) return;
   if (size > 0) std::fwrite(data, 1, size, file);
@@ -39,12 +45,13 @@ static std::vector<uint8_t> ReadRaw(const char *path, bool *found) {
   return bytes;
 }
 
-static int CountFiles(const char *folder) {
+// Files of the folder whose names begin with the prefix (temporary files are named after the file they replace).
+static int CountFiles(const char *folder, const char *prefix) {
   DIR *dir = opendir(folder);
   if (dir == nullptr) return -1;
   int count = 0;
   while (dirent *entry = readdir(dir)) {
-    if (entry->d_name[0] != '.') count++;
+    if (std::strncmp(entry->d_name, prefix, std::strlen(prefix)) == 0) count++;
   }
   closedir(dir);
   return count;
@@ -108,9 +115,55 @@ std::string FuzzSystemFile(const uint8_t *data, size_t size) {
   bool found;
   std::vector<uint8_t> written = ReadRaw("save/save0", &found);
   if (!found || written.size() != 7) return "the written file is not seven bytes";
-  if (CountFiles("save") != 1) return "a temporary file was left in save/";
+  if (CountFiles("save", "save0") != 1) return "a temporary file was left in save/";
   ReadSystemFile();
   if (SettingsText() != read) return "the settings changed over a write and a read: " + SettingsText();
+  return "";
+}
+
+// A slot file as the tutorial's end leaves it: day 1, level 2, money 100, saved 09:05 on 3 February 2012, not
+// cleared (the first 21 of its 89 bytes; the panel shows no more).
+static const uint8_t goodSlotTable[kSlotListBytes] = {0, 0, 1, 0, 2, 0, 0, 1, 0, 0, 1,
+                                                      2, 0, 2, 0, 3, 0, 9, 0, 5, 0};
+
+std::string FuzzSlotList(const uint8_t *data, size_t size) {
+  WriteRaw("save/save1", data, size);
+  WriteRaw("save/save2", goodSlotTable, sizeof goodSlotTable);
+  std::remove("save/save3");
+  for (int i = 0; i < 3; i++) sceneTable[5 + i].mode = 0; // the clear marks keep their mode on an empty panel
+  ReadSlotList();
+  for (int k = 0; k < 3; k++) {
+    if (sceneTable[k].srcY != 0 && sceneTable[k].srcY != 87) return "a panel frame out of range";
+    if (sceneTable[5 + k].mode != 0 && sceneTable[5 + k].mode != 1) return "a clear mark out of range";
+    for (int i = 0; i < 20; i++) {
+      const SpriteSlot &digit = sceneTable[10 + 20 * k + i];
+      if (digit.mode != 0 && digit.mode != 1) return "a digit's mode out of range";
+      if (digit.mode == 1 && (digit.srcX < 0 || digit.srcX > 8 * 255 || digit.srcX % 8 != 0))
+        return "a digit cut from outside the strip's glyph cells";
+    }
+  }
+  // The good slot shows its own digits; the missing one is empty.
+  if (sceneTable[1].srcY != 0 || sceneTable[6].mode != 0) return "the good slot's panel changed";
+  for (int i = 0; i < 20; i++) {
+    if (sceneTable[30 + i].srcX != 8 * goodSlotTable[i]) return "the good slot's digits changed";
+  }
+  if (sceneTable[2].srcY != 87) return "the missing slot is not shown empty";
+  // Every byte of the damaged file that the panel can show as a digit is shown as that digit.
+  unsigned char logical[2 * kSlotRecordBytes + 1];
+  int count = DecodeSlotBytes(data, size < sizeof logical ? static_cast<int>(size) : sizeof logical, logical);
+  bool occupied = count >= kSlotListBytes && (logical[3] != 0 || logical[4] != 0);
+  if ((sceneTable[0].srcY == 0) != occupied) return "the damaged slot's panel is neither empty nor occupied";
+  if (occupied) {
+    for (int i = 0; i < 20; i++) {
+      if (logical[i] <= 9 && sceneTable[10 + i].srcX != 8 * logical[i]) return "a readable digit was lost";
+    }
+    if (sceneTable[5].mode != (logical[20] != 0 ? 1 : 0)) return "the clear mark was lost";
+  }
+  bool found, foundGood, foundMissing;
+  if (ReadRaw("save/save1", &found) != std::vector<uint8_t>(data, data + size) ||
+      ReadRaw("save/save2", &foundGood) != std::vector<uint8_t>(goodSlotTable, goodSlotTable + kSlotListBytes) ||
+      (ReadRaw("save/save3", &foundMissing), foundMissing))
+    return "reading the slots changed the save folder";
   return "";
 }
 
@@ -159,6 +212,7 @@ std::string FuzzScript(const uint8_t *data, size_t size) {
 const FuzzTarget fuzzTargetTable[] = {
     {"picture", FuzzPicture},
     {"system_file", FuzzSystemFile},
+    {"slot_list", FuzzSlotList},
     {"script", FuzzScript},
 };
 const int fuzzTargetCount = sizeof(fuzzTargetTable) / sizeof(fuzzTargetTable[0]);

@@ -21,6 +21,10 @@ std::string FuzzPicture(const uint8_t *data, size_t size);
 // The bytes as save/save0: ReadSystemFile gives settings within their ranges, takes every field whose bytes are
 // present and valid, and a write and a second read give the same settings back in a seven-byte file.
 std::string FuzzSystemFile(const uint8_t *data, size_t size);
+// The bytes as slot file save/save1 beside a good save/save2 and no save/save3: ReadSlotList shows the three
+// panels with every field in its range, shows the good slot as if the damaged one were not there, shows every
+// digit of the damaged file that is readable, and changes no file.
+std::string FuzzSlotList(const uint8_t *data, size_t size);
 // The bytes as an autoplay script: ParseScript either rejects it with a message naming an existing line or gives
 // commands whose names all resolve and whose loops are closed.
 std::string FuzzScript(const uint8_t *data, size_t size);

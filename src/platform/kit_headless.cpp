@@ -3,7 +3,9 @@
 // input is whatever the test or script set, and every call worth checking is written to the trace.
 #include <SDL2/SDL_image.h>
 
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -32,8 +34,11 @@ static long long framesPresented = 0, extraMs = 0;
 static int soundsStarted = 0;
 static int movieFrames = 0;
 static FILE *traceFile = nullptr;
+static std::string closeDuringKind; // HeadlessCloseWindowDuring: the kind of call and how many more to wait for
+static int closeDuringCount = 0;
 
 static void TraceWrite(const char *gamePath) { HeadlessTrace("write", gamePath); }
+static int VirtualDateTime(KitDateTime *out);
 
 int SetKitLogEnabled(int flag) { return 0; }
 int SetWindowTitle(const char *caption) { return 0; }
@@ -64,8 +69,11 @@ int StartKit() {
   if (!audioOpen) {
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) audioOpen = 1;
+    // Said as the window back end says it (SDL_AUDIODRIVER naming a driver that cannot open gets here).
+    if (!audioOpen) std::fprintf(stderr, "no sound device: the game runs without sound\n");
   }
   kitWriteHook = TraceWrite;
+  if (kitDateTimeHook == nullptr) kitDateTimeHook = VirtualDateTime; // unless a test fixed the date
   started = 1;
   return 0;
 }
@@ -119,15 +127,25 @@ int GetMousePos(int *x, int *y) {
 int GetMouseButtons() { return buttons; }
 int IsKeyDown(int key) { return key == kitKeyEscape ? escapeDown : 0; }
 
+// Closes the window now when this call is the one HeadlessCloseWindowDuring waits for; returns windowClosed.
+static int ClosedDuring(const char *kind) {
+  if (closeDuringCount > 0 && closeDuringKind == kind && --closeDuringCount == 0) {
+    windowClosed = 1;
+    HeadlessTrace("close", kind);
+  }
+  return windowClosed;
+}
+
 int WaitMs(int ms) {
   HeadlessTrace("wait", std::to_string(ms));
+  if (ClosedDuring("wait")) return 0;
   if (ms > 0) extraMs += ms;
   return 0;
 }
 
 int WaitAnyInput() {
   HeadlessTrace("waitinput", "");
-  if (windowClosed) return 0;
+  if (ClosedDuring("waitinput")) return 0;
   extraMs += kInputWaitMs;
   return 1;
 }
@@ -140,7 +158,7 @@ void SleepMs(int ms) {
 int PlayMovieFile(const char *path, int scale, int playType) {
   HeadlessTrace("movie", path);
   movieFrames = 0;
-  if (windowClosed) return 0;
+  if (ClosedDuring("movie")) return 0;
   KitMovie movie;
   if (KitMovieOpen(&movie, KitPath(path).c_str(), 0, 0) != 0) return 0;
   double lastFrame = -1.0, soundEnd = 0.0, seconds;
@@ -197,7 +215,7 @@ int PlaySoundFileOnce(const char *path, int mode) {
   if (oneShot != nullptr) Mix_FreeChunk(oneShot);
   oneShot = nullptr;
   if (!audioOpen) return -1;
-  oneShot = Mix_LoadWAV(KitPath(path).c_str());
+  oneShot = KitLoadChunk(KitPath(path).c_str());
   if (oneShot == nullptr) return -1;
   soundsStarted++;
   HeadlessTrace("sound", path);
@@ -213,6 +231,10 @@ void HeadlessSetKey(int key, int down) {
   if (key == kitKeyEscape) escapeDown = down != 0 ? 1 : 0;
 }
 void HeadlessCloseWindow() { windowClosed = 1; }
+void HeadlessCloseWindowDuring(const char *kind, int n) {
+  closeDuringKind = kind;
+  closeDuringCount = n;
+}
 void HeadlessPressWindowModeToggle() { pendingModeToggles++; }
 void HeadlessSetSeed(uint32_t seed) { KitSeedRandom(seed); }
 void HeadlessScriptRandom(const int *values, int count) { KitScriptRandom(values, count); }
@@ -262,6 +284,22 @@ const unsigned char *HeadlessFramePixels() {
 
 static KitDateTime fixedDateTime;
 
+// Local time follows the virtual clock from 09:00:00 on 3 February 2012, so that runs are the same whenever they
+// are made (the save files and the screens that show them hold the date).
+static int VirtualDateTime(KitDateTime *out) {
+  std::tm start = {};
+  start.tm_year = 2012 - 1900;
+  start.tm_mon = 1;
+  start.tm_mday = 3;
+  start.tm_hour = 9;
+  std::time_t now = timegm(&start) + static_cast<std::time_t>(HeadlessClockMs() / 1000);
+  std::tm local;
+  gmtime_r(&now, &local);
+  *out =
+      KitDateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+  return 0;
+}
+
 static int FixedDateTime(KitDateTime *out) {
   *out = fixedDateTime;
   return 0;
@@ -279,6 +317,8 @@ void HeadlessReset() {
   rgbaStale = 1;
   mouseX = mouseY = buttons = escapeDown = 0;
   windowClosed = 0;
+  closeDuringKind.clear();
+  closeDuringCount = 0;
   windowed = 1;
   cursorVisible = 1;
   pendingModeToggles = 0;

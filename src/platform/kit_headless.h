@@ -27,10 +27,17 @@ int HeadlessMovieFrames(); // pictures decoded by the last PlayMovieFile (0 when
 int HeadlessWriteScreenshot(const char *pngPath); // the last presented frame; 0 or -1
 // The last presented frame as 640 x 480 RGBA bytes (row-major, 4 bytes a pixel), for pixel checks in tests.
 const unsigned char *HeadlessFramePixels();
-// Fixes what GetLocalDateTime answers until the next HeadlessReset, which goes back to the system clock.
+// Fixes what GetLocalDateTime answers until the next HeadlessReset. Otherwise it answers the virtual clock counted
+// from 09:00:00 on 3 February 2012, the same in every run.
 void HeadlessSetDateTime(int year, int month, int day, int hour, int minute, int second);
 // Forgets all state (images, sounds, input, clock, counters) so that a test can start the kit afresh.
 void HeadlessReset();
 // The next `count` calls of RandomUpTo(n) return these values in order, each cut to 0..n; then the generator
 // resumes. HeadlessReset drops what is left of the script.
 void HeadlessScriptRandom(const int *values, int count);
+// The window is closed inside the n-th call (1: the next one) of one blocking kind from now: "wait" (WaitMs),
+// "waitinput" (WaitAnyInput) or "movie" (PlayMovieFile), as if the player closed it while the call blocked. The
+// call then returns as the window back end's does on a close (WaitMs and the movie at once, WaitAnyInput with 0),
+// the rest of the frame runs, and PumpMessages reports the close on its next call. The trace shows "close KIND".
+// HeadlessReset forgets it.
+void HeadlessCloseWindowDuring(const char *kind, int n);

@@ -656,7 +656,7 @@ int PlaySoundFileOnce(const char *path, int mode) {
   if (oneShot != nullptr) Mix_FreeChunk(oneShot); // cuts it off if it still plays
   oneShot = nullptr;
   if (!audioOpen) return -1;
-  oneShot = Mix_LoadWAV(KitPath(path).c_str());
+  oneShot = KitLoadChunk(KitPath(path).c_str());
   if (oneShot == nullptr) return -1;
   Mix_PlayChannel(-1, oneShot, 0);
   return 0;

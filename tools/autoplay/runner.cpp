@@ -30,6 +30,7 @@ struct Player {
   long long frames = 0;
   int lastScene = 0;
   int buttons = 0;
+  long long hashEvery = 0; // --hash-every: a "hash" trace line of the picture every so many frames
 };
 
 Player player;
@@ -77,6 +78,15 @@ void Frame(const Command &c) {
     return;
   }
   player.frames++;
+  if (player.hashEvery > 0 && player.frames % player.hashEvery == 0) {
+    // FNV-1a over the presented picture: two runs that show the same frames give the same lines.
+    const unsigned char *pixels = HeadlessFramePixels();
+    unsigned long long hash = 14695981039346656037ULL;
+    for (int i = 0; i < 640 * 480 * 4; i++) hash = (hash ^ pixels[i]) * 1099511628211ULL;
+    char text[24];
+    std::snprintf(text, sizeof text, "%016llx", hash);
+    HeadlessTrace("hash", text);
+  }
   if (currentScene != player.lastScene) {
     player.lastScene = currentScene;
     HeadlessTrace("scene", std::to_string(currentScene));
@@ -227,7 +237,8 @@ void Run(size_t from, size_t to) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: autoplay [--data DIR] [--trace FILE] [--shots DIR] [--seed N] SCRIPT\n");
+  std::fprintf(stderr,
+               "usage: autoplay [--data DIR] [--trace FILE] [--shots DIR] [--seed N] [--hash-every N] SCRIPT\n");
   return 2;
 }
 
@@ -254,6 +265,8 @@ int RunAutoplay(int argc, char **argv) {
       shots = Absolute(argv[++i]);
     else if (arg == "--seed" && hasValue)
       seed = std::strtoul(argv[++i], nullptr, 10);
+    else if (arg == "--hash-every" && hasValue)
+      player.hashEvery = std::strtoll(argv[++i], nullptr, 10);
     else if (!arg.empty() && arg[0] != '-' && scriptPath.empty())
       scriptPath = arg;
     else

@@ -13,7 +13,7 @@ cd "$(dirname "$0")/../.."
 source tools/setup.sh
 seconds="${FUZZ_SECONDS:-60}"
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(picture system_file script)
+[ ${#targets[@]} -eq 0 ] && targets=(picture system_file slot_list script)
 
 # The plain build makes the game data that seeds the picture harness.
 build_game build RelWithDebInfo

@@ -53,8 +53,11 @@ extern int (*kitDateTimeHook)(KitDateTime *out);
 
 // Sounds: chunks loaded through SDL_mixer, kept under handles that count up and are never reused. The audio device
 // must be open (the headless back end opens SDL's dummy driver, so loading still proves the file is good).
-int KitSoundLoad(const char *hostPath); // handle or -1
-Mix_Chunk *KitSoundChunk(int handle);   // nullptr for an invalid or freed handle
+// A missing or broken sound file is named on stderr the first time it fails (once per run, however often the game
+// plays it) and the game goes on without it.
+Mix_Chunk *KitLoadChunk(const char *hostPath); // the decoded sound or nullptr
+int KitSoundLoad(const char *hostPath);        // handle or -1
+Mix_Chunk *KitSoundChunk(int handle);          // nullptr for an invalid or freed handle
 void KitSoundFree(int handle);
 void KitSoundFreeAll();
 // Hundredths of a decibel (10000 full, 6000 = -40 dB) to SDL_mixer's 0..128: gain = 10^((v - 10000) / 2000);
