@@ -10,10 +10,12 @@
 #include <SDL2/SDL_image.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <thread>
 
 #include "platform/common/kit_common.h"
 #include "platform/kit.h"
@@ -381,7 +383,8 @@ static void PaceFrame() {
   if (nextFrameTicks == 0 || now > nextFrameTicks + frame) nextFrameTicks = now; // first frame, or fell behind
   // Woken by vsync within a few milliseconds of the schedule: keep its rhythm rather than sleep past a blank.
   if (nextFrameTicks > now + frequency * 4 / 1000) {
-    SDL_Delay(static_cast<Uint32>((nextFrameTicks - now) * 1000 / frequency));
+    // Slept to the tick rather than to the whole millisecond, which would make the periods jitter by up to one.
+    std::this_thread::sleep_for(std::chrono::nanoseconds((nextFrameTicks - now) * 1000000000ULL / frequency));
     now = SDL_GetPerformanceCounter();
   }
   nextFrameTicks += frame;
