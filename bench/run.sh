@@ -44,6 +44,7 @@ table=$(awk -F'\t' 'BEGIN {
   echo "- machine: $cpu, $(nproc) cores, $memory; $(uname -sr)"
   echo "- load average (1, 5, 15 min): $load_before at the start, $load_after at the end"
   echo "- commit: $(git rev-parse --short HEAD)$(git diff --quiet || echo ' (with local changes)')"
+  [ -n "${BENCH_QUICK:-}" ] && echo "- a quick run (BENCH_QUICK): a twentieth of the repetitions, for a look only"
   echo
   echo "Times are CPU time of the measuring thread (medians), so that other work on the machine changes them"
   echo "little; each figure and its baseline were measured alternately in the same run."
