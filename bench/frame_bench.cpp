@@ -70,9 +70,11 @@ bool ByScript(const char *name) {
   return false;
 }
 
+bool CarWalking() { return ByScript("car_walking"); }
 bool EncounterJudging() { return ByScript("encounter_judging"); }
 
 const FrameCase frameCaseTable[] = {
+    {"car_walking", "frame: train car while walking", CarWalking},
     {"opening_crossfade", "frame: opening cross-fade", OpeningCrossFade},
     {"encounter_judging", "frame: encounter screen while judging", EncounterJudging},
     {"save_slots_notice", "frame: save-slot screen", SaveSlotsWithNotice},

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -58,6 +59,14 @@ void BM_Pacing(benchmark::State &state) {
   std::vector<double> errors;
   for (size_t i = 1; i < presentTimes.size(); i++)
     errors.push_back(std::fabs(presentTimes[i] - presentTimes[i - 1] - kIdeal));
+  // BENCH_PERIODS=FILE keeps every period (milliseconds, one a line), to look at their spread.
+  if (const char *periods = std::getenv("BENCH_PERIODS")) {
+    if (FILE *file = std::fopen(periods, "w")) {
+      for (size_t i = 1; i < presentTimes.size(); i++)
+        std::fprintf(file, "%.3f\n", (presentTimes[i] - presentTimes[i - 1]) * 1e3);
+      std::fclose(file);
+    }
+  }
   pacing.frames = static_cast<int>(errors.size());
   pacing.meanPeriod = (presentTimes.back() - presentTimes.front()) / pacing.frames;
   pacing.p99Error = Percentile(errors, 0.99);

@@ -29,6 +29,7 @@ run build/bench/bench_trial
 run xvfb-run -a -s "-screen 0 1280x1024x24" sh -c 'build/bench/bench_startup && build/bench/bench_pacing'
 
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
+commit="$(git rev-parse --short HEAD)$(git diff --quiet HEAD -- . ':!bench/RESULTS.md' || echo ' (with local changes)')"
 cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')
 memory=$(awk '/MemTotal/ {printf "%.1f GB", $2 / 1048576}' /proc/meminfo)
 table=$(awk -F'\t' 'BEGIN {
@@ -43,10 +44,12 @@ table=$(awk -F'\t' 'BEGIN {
   echo "- date: $(date -u '+%Y-%m-%d %H:%M UTC')"
   echo "- machine: $cpu, $(nproc) cores, $memory; $(uname -sr)"
   echo "- load average (1, 5, 15 min): $load_before at the start, $load_after at the end"
-  echo "- commit: $(git rev-parse --short HEAD)$(git diff --quiet || echo ' (with local changes)')"
+  echo "- commit: $commit"
+  [ -n "${BENCH_QUICK:-}" ] && echo "- a quick run (BENCH_QUICK): a twentieth of the repetitions, for a look only"
   echo
-  echo "Times are CPU time of the measuring thread (medians), so that other work on the machine changes them"
-  echo "little; each figure and its baseline were measured alternately in the same run."
+  echo "Times are medians of CPU time (of the measuring thread for frames and loads, of the whole process for"
+  echo "movies and the trial), so that other work on the machine changes them little; start-up and pacing are wall"
+  echo "time on a virtual display. Each figure and its baseline were measured alternately in the same run."
   echo
   echo "$table"
 } >bench/RESULTS.md

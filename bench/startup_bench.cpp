@@ -1,8 +1,8 @@
 // Start-up on a display (run under Xvfb by bench/run.sh): from launching the program to its first presented frame,
 // the game (bench_startup_game: the game's own entry point on the window back end) against a program that only
-// initialises SDL's video, audio and events, opens the window and presents once (bench_startup_floor). The two
-// are launched alternately. The game's first frame also decodes the pictures it shows, so the goal allows for
-// loading those pictures the floor's way (SDL_LoadBMP and a texture each), measured here as well.
+// initialises SDL's video, audio and events, opens the window and presents once (bench_startup_floor). The game's
+// first frame also decodes the pictures it shows, so the goal allows for what loading those pictures adds to the
+// floor program (the same program given the pictures' files). The three are launched in turn.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -18,7 +18,6 @@
 #include "app/shell.h"
 #include "bench_common.h"
 #include "drive.h"
-#include "floor.h"
 #include "probe.h"
 
 extern char **environ;
@@ -31,7 +30,7 @@ double gameStartup = 0, floorStartup = 0, picturesLoad = 0;
 bool measured = false;
 
 // Launches a program of the bench folder in the game folder and returns the seconds until the moment it prints.
-double Launch(const char *program) {
+double Launch(const char *program, const std::vector<std::string> &arguments) {
   std::string path = programDir + "/" + program;
   int out[2];
   if (pipe(out) != 0) return -1;
@@ -40,10 +39,13 @@ double Launch(const char *program) {
   posix_spawn_file_actions_adddup2(&actions, out[1], 1);
   posix_spawn_file_actions_addclose(&actions, out[0]);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0); // the sound libraries' complaints
-  char *argv[] = {&path[0], nullptr};
+  std::vector<std::string> words = arguments;
+  std::vector<char *> argv = {&path[0]};
+  for (std::string &word : words) argv.push_back(&word[0]);
+  argv.push_back(nullptr);
   double start = WallSeconds();
   pid_t child;
-  int failed = posix_spawn(&child, path.c_str(), &actions, nullptr, argv, environ);
+  int failed = posix_spawn(&child, path.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
   if (failed != 0) {
@@ -90,30 +92,25 @@ void BM_Startup(benchmark::State &state) {
     return;
   }
   FindFirstFramePictures();
-  FloorOpen();
-  std::vector<SDL_Texture *> textures;
-  std::vector<double> game, floor, pictures;
+  std::vector<double> times[3]; // the game, the floor, the floor with the pictures
   int iteration = 0;
   for (auto _ : state) {
-    bool gameFirst = iteration++ % 2 == 0;
-    for (int side = 0; side < 2; side++) {
-      bool gameSide = (side == 0) == gameFirst;
-      double seconds = Launch(gameSide ? "bench_startup_game" : "bench_startup_floor");
+    for (int turn = 0; turn < 3; turn++) {
+      int which = (iteration + turn) % 3;
+      double seconds =
+          which == 0 ? Launch("bench_startup_game", {})
+                     : Launch("bench_startup_floor", which == 1 ? std::vector<std::string>() : firstFramePictures);
       if (seconds < 0) {
         state.SkipWithError("a program did not present a frame");
         return;
       }
-      (gameSide ? game : floor).push_back(seconds);
+      times[which].push_back(seconds);
     }
-    double start = WallSeconds();
-    FloorLoadFiles(firstFramePictures, textures);
-    pictures.push_back(WallSeconds() - start);
+    iteration++;
   }
-  FloorFreeTextures(textures);
-  FloorClose();
-  gameStartup = Median(game);
-  floorStartup = Median(floor);
-  picturesLoad = Median(pictures);
+  gameStartup = Median(times[0]);
+  floorStartup = Median(times[1]);
+  picturesLoad = Median(times[2]) - floorStartup;
   measured = true;
   state.counters["game_ms"] = gameStartup * 1e3;
   state.counters["floor_ms"] = floorStartup * 1e3;

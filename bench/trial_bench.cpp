@@ -105,9 +105,7 @@ int main(int argc, char **argv) {
   self[length > 0 ? length : 0] = '\0';
   programDir = self;
   programDir = programDir.substr(0, programDir.rfind('/'));
-  benchmark::RegisterBenchmark("trial/full", BM_FullTrial)
-      ->Iterations(Repetitions(100) / 20)
-      ->Unit(benchmark::kSecond);
+  benchmark::RegisterBenchmark("trial/full", BM_FullTrial)->Iterations(Repetitions(5))->Unit(benchmark::kSecond);
   benchmark::RegisterBenchmark("memory/scene_changes", BM_Memory)->Arg(1000)->Iterations(1);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

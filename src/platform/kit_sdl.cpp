@@ -10,10 +10,12 @@
 #include <SDL2/SDL_image.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <thread>
 
 #include "platform/common/kit_common.h"
 #include "platform/kit.h"
@@ -108,6 +110,24 @@ int SetWindowedMode(int windowed) {
   return 0;
 }
 
+// SDL's ALSA driver reaches sound cards through /dev/snd (a sound server behind ALSA is reached by SDL's own
+// PulseAudio and PipeWire drivers, which come first). On a machine without /dev/snd it can only fail to open, and
+// the switch to the silent driver then waits for ALSA's device watcher to stop: a tenth of a second of start-up.
+// There, unless the player chose a driver (SDL_AUDIODRIVER), the drivers are tried without ALSA, the silent one
+// last.
+static void LeaveOutAlsaWithoutSoundCards() {
+  struct stat info;
+  const char *chosen = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+  if ((chosen != nullptr && chosen[0] != '\0') || stat("/dev/snd", &info) == 0) return;
+  std::string drivers;
+  for (int i = 0; i < SDL_GetNumAudioDrivers(); i++) {
+    std::string name = SDL_GetAudioDriver(i);
+    if (name == "alsa" || name == "disk" || name == "dummy") continue; // disk would write the sound to a file
+    drivers += name + ",";
+  }
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, (drivers + "dummy").c_str());
+}
+
 static int OpenAudio() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
       Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr,
@@ -182,12 +202,15 @@ int StartKit() {
   KitSeedRandom(static_cast<uint32_t>(SDL_GetPerformanceCounter()));
   // Without a sound device the game runs on in silence: SDL's dummy driver takes the sounds, so they still load
   // and every handle behaves as usual.
+  LeaveOutAlsaWithoutSoundCards();
   audioOpen = OpenAudio();
   if (!audioOpen) {
-    std::fprintf(stderr, "no sound device: the game runs without sound\n");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     audioOpen = OpenAudio();
   }
+  const char *driver = SDL_GetCurrentAudioDriver();
+  if (driver == nullptr || std::strcmp(driver, "dummy") == 0)
+    std::fprintf(stderr, "no sound device: the game runs without sound\n");
   if (audioOpen) {
     Uint16 format;
     Mix_QuerySpec(&audioRate, &format, &audioChannels);
@@ -360,7 +383,8 @@ static void PaceFrame() {
   if (nextFrameTicks == 0 || now > nextFrameTicks + frame) nextFrameTicks = now; // first frame, or fell behind
   // Woken by vsync within a few milliseconds of the schedule: keep its rhythm rather than sleep past a blank.
   if (nextFrameTicks > now + frequency * 4 / 1000) {
-    SDL_Delay(static_cast<Uint32>((nextFrameTicks - now) * 1000 / frequency));
+    // Slept to the tick rather than to the whole millisecond, which would make the periods jitter by up to one.
+    std::this_thread::sleep_for(std::chrono::nanoseconds((nextFrameTicks - now) * 1000000000ULL / frequency));
     now = SDL_GetPerformanceCounter();
   }
   nextFrameTicks += frame;

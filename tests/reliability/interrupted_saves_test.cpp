@@ -59,8 +59,8 @@ struct Outcome {
 };
 
 // `cycles` times: a child process writes version 0, 1, 0, 1, ... of the file as fast as it can and is killed with
-// SIGKILL at a random moment within the time of about three saves; each time the file must hold one version
-// whole.
+// SIGKILL at a random moment within the time of about three saves (every tenth time once it has replaced the
+// file); each time the file must hold one version whole.
 Outcome KillWhileSaving(int cycles, const std::string &path, void (*save)(int), const Bytes versions[2]) {
   Outcome outcome;
   auto start = std::chrono::steady_clock::now();
@@ -77,7 +77,13 @@ Outcome KillWhileSaving(int cycles, const std::string &path, void (*save)(int), 
     if (child == 0) {
       for (int i = first;; i++) save(i % 2);
     }
-    usleep(static_cast<useconds_t>(delayUs(random)));
+    if (cycle % 10 == 9) {
+      // Every tenth kill waits until the child has replaced the file, so that some kills land after whole saves
+      // however loaded the machine is.
+      for (int waited = 0; waited < 2000 && ReadBytes(path) == before; waited++) usleep(1000);
+    } else {
+      usleep(static_cast<useconds_t>(delayUs(random)));
+    }
     kill(child, SIGKILL);
     int status;
     waitpid(child, &status, 0);

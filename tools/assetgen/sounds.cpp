@@ -220,7 +220,7 @@ std::vector<float> MakeSound(const std::string &path) {
 }
 
 std::vector<unsigned char> EncodeWav(const std::vector<float> &samples, int rate) {
-  uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
+  uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 4);
   std::vector<unsigned char> out;
   auto put = [&](uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<unsigned char>(v >> (8 * i)));
@@ -232,16 +232,17 @@ std::vector<unsigned char> EncodeWav(const std::vector<float> &samples, int rate
   tag("fmt ");
   put(16, 4);
   put(1, 2); // PCM
-  put(1, 2); // mono
+  put(2, 2); // stereo, the same on both sides: the mixer's own format, so a sound is used as loaded
   put(static_cast<uint32_t>(rate), 4);
-  put(static_cast<uint32_t>(rate * 2), 4);
-  put(2, 2);
+  put(static_cast<uint32_t>(rate * 4), 4);
+  put(4, 2);
   put(16, 2);
   tag("data");
   put(dataBytes, 4);
   for (float v : samples) {
     int q = static_cast<int>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
-    put(static_cast<uint32_t>(static_cast<uint16_t>(static_cast<int16_t>(q))), 2);
+    uint32_t sample = static_cast<uint16_t>(static_cast<int16_t>(q));
+    put(sample | sample << 16, 4);
   }
   return out;
 }

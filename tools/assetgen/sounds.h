@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
-// Samples per second of every sound file (mono, 16-bit): the rate the game's mixer plays at, so that loading a
-// sound needs no resampling (which for the music alone took a tenth of a second of start-up).
+// Samples per second of every sound file (16-bit, the same on both sides of the stereo): the format the game's
+// mixer plays, so that a sound is used as it is loaded; converting the music from another format took a tenth of
+// a second of start-up.
 const int soundRate = 44100;
 
 // The samples (-1..1) of a sound file of the kit, by its path in the asset table ("SE/s14"). Empty if unknown.
 std::vector<float> MakeSound(const std::string &path);
-// 16-bit mono PCM WAV bytes at the given rate.
+// 16-bit PCM WAV bytes at the given rate, each sample on both sides of the stereo.
 std::vector<unsigned char> EncodeWav(const std::vector<float> &samples, int rate);
 
 // Building blocks shared with the movies' sound tracks. start and length in seconds; wave 0 sine, 1 square,

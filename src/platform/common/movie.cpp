@@ -8,20 +8,88 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <dlfcn.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/common/kit_common.h"
 
+// FFmpeg's libraries are loaded when the first movie is opened, not when the program starts: with the hundred
+// and more libraries they depend on they cost a tenth of a second of start-up (and their memory) in a program
+// that may never play a movie. Each function the decoder calls is looked up once, by name, in its library.
+#define KIT_FFMPEG_FUNCTIONS(F)             \
+  F(avformat, avformat_open_input)          \
+  F(avformat, avformat_find_stream_info)    \
+  F(avformat, avformat_close_input)         \
+  F(avformat, av_find_best_stream)          \
+  F(avformat, av_read_frame)                \
+  F(avformat, av_guess_frame_rate)          \
+  F(avcodec, avcodec_find_decoder)          \
+  F(avcodec, avcodec_alloc_context3)        \
+  F(avcodec, avcodec_parameters_to_context) \
+  F(avcodec, avcodec_open2)                 \
+  F(avcodec, avcodec_free_context)          \
+  F(avcodec, avcodec_send_packet)           \
+  F(avcodec, avcodec_receive_frame)         \
+  F(avcodec, av_packet_alloc)               \
+  F(avcodec, av_packet_free)                \
+  F(avcodec, av_packet_unref)               \
+  F(avutil, av_log_set_level)               \
+  F(avutil, av_frame_alloc)                 \
+  F(avutil, av_frame_free)                  \
+  F(avutil, av_frame_unref)                 \
+  F(avutil, av_frame_move_ref)              \
+  F(avutil, av_frame_get_buffer)            \
+  F(avutil, av_channel_layout_default)      \
+  F(avutil, av_channel_layout_uninit)       \
+  F(swresample, swr_alloc_set_opts2)        \
+  F(swresample, swr_init)                   \
+  F(swresample, swr_free)                   \
+  F(swresample, swr_get_out_samples)        \
+  F(swresample, swr_convert)                \
+  F(swscale, sws_getCachedContext)          \
+  F(swscale, sws_scale)                     \
+  F(swscale, sws_freeContext)
+
+struct KitFfmpeg {
+#define KIT_FFMPEG_MEMBER(library, name) decltype(&::name) name;
+  KIT_FFMPEG_FUNCTIONS(KIT_FFMPEG_MEMBER)
+#undef KIT_FFMPEG_MEMBER
+};
+static KitFfmpeg ff;
+static int ffState = 0; // 0 not tried yet, 1 loaded, -1 missing
+
+// The libraries by the names of the versions the kit was built against ("libavformat.so.59").
+#define KIT_FFMPEG_LIBRARY(name, major) "lib" #name ".so." AV_STRINGIFY(major)
+
+static bool LoadFfmpeg() {
+  if (ffState != 0) return ffState == 1;
+  void *avformat = dlopen(KIT_FFMPEG_LIBRARY(avformat, LIBAVFORMAT_VERSION_MAJOR), RTLD_NOW);
+  void *avcodec = dlopen(KIT_FFMPEG_LIBRARY(avcodec, LIBAVCODEC_VERSION_MAJOR), RTLD_NOW);
+  void *avutil = dlopen(KIT_FFMPEG_LIBRARY(avutil, LIBAVUTIL_VERSION_MAJOR), RTLD_NOW);
+  void *swresample = dlopen(KIT_FFMPEG_LIBRARY(swresample, LIBSWRESAMPLE_VERSION_MAJOR), RTLD_NOW);
+  void *swscale = dlopen(KIT_FFMPEG_LIBRARY(swscale, LIBSWSCALE_VERSION_MAJOR), RTLD_NOW);
+  bool found = true;
+#define KIT_FFMPEG_LOOKUP(library, name)                                                               \
+  ff.name = library != nullptr ? reinterpret_cast<decltype(ff.name)>(dlsym(library, #name)) : nullptr; \
+  found = found && ff.name != nullptr;
+  KIT_FFMPEG_FUNCTIONS(KIT_FFMPEG_LOOKUP)
+#undef KIT_FFMPEG_LOOKUP
+  ffState = found ? 1 : -1;
+  if (!found) std::fprintf(stderr, "movies cannot be played: FFmpeg's libraries cannot be loaded\n");
+  return found;
+}
+
 static AVCodecContext *OpenDecoder(AVFormatContext *format, int stream) {
-  const AVCodec *codec = avcodec_find_decoder(format->streams[stream]->codecpar->codec_id);
+  const AVCodec *codec = ff.avcodec_find_decoder(format->streams[stream]->codecpar->codec_id);
   if (codec == nullptr) return nullptr;
-  AVCodecContext *context = avcodec_alloc_context3(codec);
+  AVCodecContext *context = ff.avcodec_alloc_context3(codec);
   if (context == nullptr) return nullptr;
-  if (avcodec_parameters_to_context(context, format->streams[stream]->codecpar) < 0 ||
-      avcodec_open2(context, codec, nullptr) < 0) {
-    avcodec_free_context(&context);
+  if (ff.avcodec_parameters_to_context(context, format->streams[stream]->codecpar) < 0 ||
+      ff.avcodec_open2(context, codec, nullptr) < 0) {
+    ff.avcodec_free_context(&context);
     return nullptr;
   }
   return context;
@@ -30,19 +98,20 @@ static AVCodecContext *OpenDecoder(AVFormatContext *format, int stream) {
 int KitMovieOpen(KitMovie *movie, const char *hostPath, int rate, int channels) {
   std::memset(movie, 0, sizeof *movie);
   movie->videoStream = movie->audioStream = -1;
+  if (!LoadFfmpeg()) return -1;
   // FFmpeg would print every complaint about a damaged file; one line of our own says enough.
-  av_log_set_level(AV_LOG_QUIET);
-  if (avformat_open_input(&movie->format, hostPath, nullptr, nullptr) < 0) {
+  ff.av_log_set_level(AV_LOG_QUIET);
+  if (ff.avformat_open_input(&movie->format, hostPath, nullptr, nullptr) < 0) {
     std::fprintf(stderr, "movie %s: cannot be opened\n", hostPath);
     movie->format = nullptr;
     return -1;
   }
-  if (avformat_find_stream_info(movie->format, nullptr) < 0) {
+  if (ff.avformat_find_stream_info(movie->format, nullptr) < 0) {
     std::fprintf(stderr, "movie %s: not a movie file\n", hostPath);
     KitMovieClose(movie);
     return -1;
   }
-  movie->videoStream = av_find_best_stream(movie->format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+  movie->videoStream = ff.av_find_best_stream(movie->format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
   if (movie->videoStream >= 0) movie->video = OpenDecoder(movie->format, movie->videoStream);
   if (movie->video == nullptr || movie->video->width <= 0 || movie->video->height <= 0) {
     std::fprintf(stderr, "movie %s: no picture that can be decoded\n", hostPath);
@@ -53,30 +122,31 @@ int KitMovieOpen(KitMovie *movie, const char *hostPath, int rate, int channels) 
   movie->width = movie->video->width;
   movie->height = movie->video->height;
   movie->videoTimeBase = av_q2d(videoStream->time_base);
-  AVRational frameRate = av_guess_frame_rate(movie->format, videoStream, nullptr);
+  AVRational frameRate = ff.av_guess_frame_rate(movie->format, videoStream, nullptr);
   movie->frameSeconds = frameRate.num > 0 && frameRate.den > 0 ? av_q2d(av_inv_q(frameRate)) : 1.0 / 30.0;
 
   // A sound track that cannot be decoded leaves a silent movie rather than none.
-  movie->audioStream = av_find_best_stream(movie->format, AVMEDIA_TYPE_AUDIO, -1, movie->videoStream, nullptr, 0);
+  movie->audioStream =
+      ff.av_find_best_stream(movie->format, AVMEDIA_TYPE_AUDIO, -1, movie->videoStream, nullptr, 0);
   if (movie->audioStream >= 0) movie->audio = OpenDecoder(movie->format, movie->audioStream);
   if (movie->audio != nullptr) {
     movie->audioTimeBase = av_q2d(movie->format->streams[movie->audioStream]->time_base);
     movie->audioRate = rate > 0 ? rate : movie->audio->sample_rate;
     movie->audioChannels = channels > 0 ? channels : (movie->audio->ch_layout.nb_channels >= 2 ? 2 : 1);
     AVChannelLayout outLayout;
-    av_channel_layout_default(&outLayout, movie->audioChannels);
-    if (swr_alloc_set_opts2(&movie->resampler, &outLayout, AV_SAMPLE_FMT_S16, movie->audioRate,
-                            &movie->audio->ch_layout, movie->audio->sample_fmt, movie->audio->sample_rate, 0,
-                            nullptr) < 0 ||
-        swr_init(movie->resampler) < 0) {
-      swr_free(&movie->resampler);
-      avcodec_free_context(&movie->audio);
+    ff.av_channel_layout_default(&outLayout, movie->audioChannels);
+    if (ff.swr_alloc_set_opts2(&movie->resampler, &outLayout, AV_SAMPLE_FMT_S16, movie->audioRate,
+                               &movie->audio->ch_layout, movie->audio->sample_fmt, movie->audio->sample_rate, 0,
+                               nullptr) < 0 ||
+        ff.swr_init(movie->resampler) < 0) {
+      ff.swr_free(&movie->resampler);
+      ff.avcodec_free_context(&movie->audio);
     }
-    av_channel_layout_uninit(&outLayout);
+    ff.av_channel_layout_uninit(&outLayout);
   }
   if (movie->audio == nullptr) movie->audioStream = -1;
-  movie->frame = av_frame_alloc();
-  movie->packet = av_packet_alloc();
+  movie->frame = ff.av_frame_alloc();
+  movie->packet = ff.av_packet_alloc();
   if (movie->frame == nullptr || movie->packet == nullptr) {
     KitMovieClose(movie);
     return -1;
@@ -93,7 +163,7 @@ static double StreamSeconds(KitMovie *movie, int64_t timestamp, double timeBase)
 }
 
 static int ConvertAudio(KitMovie *movie, int *bytes) {
-  int samples = swr_get_out_samples(movie->resampler, movie->frame->nb_samples);
+  int samples = ff.swr_get_out_samples(movie->resampler, movie->frame->nb_samples);
   if (samples <= 0) return 0;
   int needed = samples * movie->audioChannels * 2;
   if (needed > movie->audioOutCapacity) {
@@ -103,8 +173,9 @@ static int ConvertAudio(KitMovie *movie, int *bytes) {
     movie->audioOutCapacity = needed;
   }
   uint8_t *out = movie->audioOut;
-  int converted = swr_convert(movie->resampler, &out, samples,
-                              const_cast<const uint8_t **>(movie->frame->extended_data), movie->frame->nb_samples);
+  int converted =
+      ff.swr_convert(movie->resampler, &out, samples, const_cast<const uint8_t **>(movie->frame->extended_data),
+                     movie->frame->nb_samples);
   if (converted <= 0) return 0;
   *bytes = converted * movie->audioChannels * 2;
   return 1;
@@ -113,7 +184,7 @@ static int ConvertAudio(KitMovie *movie, int *bytes) {
 // Takes one decoded frame from a decoder: 1 got one, 0 needs more input, -1 finished or broken.
 static int Receive(KitMovie *movie, AVCodecContext *decoder, int *done) {
   if (decoder == nullptr || *done) return -1;
-  int result = avcodec_receive_frame(decoder, movie->frame);
+  int result = ff.avcodec_receive_frame(decoder, movie->frame);
   if (result == 0) return 1;
   if (result == AVERROR(EAGAIN)) return 0;
   if (result != AVERROR_EOF) movie->failed = 1;
@@ -147,45 +218,45 @@ int KitMovieNext(KitMovie *movie, double *seconds, int *bytes) {
       if (videoHungry || got == 0) return kitMovieEnd; // a decoder that wants input after the flush: give up
       continue;
     }
-    int read = av_read_frame(movie->format, movie->packet);
+    int read = ff.av_read_frame(movie->format, movie->packet);
     if (read < 0) {
       // The end of the file, or a read error in a damaged one: flush what the decoders still hold.
       if (read != AVERROR_EOF) movie->failed = 1;
       movie->draining = 1;
-      avcodec_send_packet(movie->video, nullptr);
-      if (movie->audio != nullptr) avcodec_send_packet(movie->audio, nullptr);
+      ff.avcodec_send_packet(movie->video, nullptr);
+      if (movie->audio != nullptr) ff.avcodec_send_packet(movie->audio, nullptr);
       continue;
     }
     AVCodecContext *decoder = nullptr;
     if (movie->packet->stream_index == movie->videoStream) decoder = movie->video;
     if (movie->packet->stream_index == movie->audioStream) decoder = movie->audio;
-    int sent = decoder != nullptr ? avcodec_send_packet(decoder, movie->packet) : 0;
+    int sent = decoder != nullptr ? ff.avcodec_send_packet(decoder, movie->packet) : 0;
     if (sent < 0 && sent != AVERROR(EAGAIN)) {
       movie->failed = 1; // undecodable data: keep what came before it
       movie->draining = 1;
-      avcodec_send_packet(movie->video, nullptr);
-      if (movie->audio != nullptr) avcodec_send_packet(movie->audio, nullptr);
+      ff.avcodec_send_packet(movie->video, nullptr);
+      if (movie->audio != nullptr) ff.avcodec_send_packet(movie->audio, nullptr);
     }
-    av_packet_unref(movie->packet);
+    ff.av_packet_unref(movie->packet);
   }
 }
 
 static int UploadPicture(KitMovie *movie, AVFrame *picture, SDL_Texture *texture) {
   if (picture->format != AV_PIX_FMT_YUV420P && picture->format != AV_PIX_FMT_YUVJ420P) {
-    movie->scaler = sws_getCachedContext(movie->scaler, picture->width, picture->height,
-                                         static_cast<AVPixelFormat>(picture->format), movie->width, movie->height,
-                                         AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    movie->scaler = ff.sws_getCachedContext(
+        movie->scaler, picture->width, picture->height, static_cast<AVPixelFormat>(picture->format), movie->width,
+        movie->height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (movie->scaler == nullptr) return -1;
     if (movie->converted == nullptr) {
-      movie->converted = av_frame_alloc();
+      movie->converted = ff.av_frame_alloc();
       if (movie->converted == nullptr) return -1;
       movie->converted->format = AV_PIX_FMT_YUV420P;
       movie->converted->width = movie->width;
       movie->converted->height = movie->height;
-      if (av_frame_get_buffer(movie->converted, 0) < 0) return -1;
+      if (ff.av_frame_get_buffer(movie->converted, 0) < 0) return -1;
     }
-    sws_scale(movie->scaler, picture->data, picture->linesize, 0, picture->height, movie->converted->data,
-              movie->converted->linesize);
+    ff.sws_scale(movie->scaler, picture->data, picture->linesize, 0, picture->height, movie->converted->data,
+                 movie->converted->linesize);
     picture = movie->converted;
   } else if (picture->width != movie->width || picture->height != movie->height) {
     return -1; // a size change midway is not shown
@@ -197,10 +268,10 @@ static int UploadPicture(KitMovie *movie, AVFrame *picture, SDL_Texture *texture
 int KitMovieQueuePicture(KitMovie *movie, double seconds) {
   if (movie->queueCount == kitMovieQueueSize) return -1;
   int slot = (movie->queueFirst + movie->queueCount) % kitMovieQueueSize;
-  if (movie->queue[slot] == nullptr) movie->queue[slot] = av_frame_alloc();
+  if (movie->queue[slot] == nullptr) movie->queue[slot] = ff.av_frame_alloc();
   if (movie->queue[slot] == nullptr) return -1;
-  av_frame_unref(movie->queue[slot]);
-  av_frame_move_ref(movie->queue[slot], movie->frame);
+  ff.av_frame_unref(movie->queue[slot]);
+  ff.av_frame_move_ref(movie->queue[slot], movie->frame);
   movie->queueTimes[slot] = seconds;
   movie->queueCount++;
   return 0;
@@ -212,7 +283,7 @@ int KitMovieUploadFirst(KitMovie *movie, SDL_Texture *texture) {
   movie->queueFirst = (movie->queueFirst + 1) % kitMovieQueueSize;
   movie->queueCount--;
   int result = UploadPicture(movie, picture, texture);
-  av_frame_unref(picture);
+  ff.av_frame_unref(picture);
   return result;
 }
 
@@ -227,19 +298,19 @@ void KitMovieDraw(KitMovie *movie, SDL_Texture *texture) {
 }
 
 void KitMovieClose(KitMovie *movie) {
-  if (movie->video != nullptr) avcodec_free_context(&movie->video);
-  if (movie->audio != nullptr) avcodec_free_context(&movie->audio);
-  if (movie->resampler != nullptr) swr_free(&movie->resampler);
-  if (movie->scaler != nullptr) sws_freeContext(movie->scaler);
+  if (movie->video != nullptr) ff.avcodec_free_context(&movie->video);
+  if (movie->audio != nullptr) ff.avcodec_free_context(&movie->audio);
+  if (movie->resampler != nullptr) ff.swr_free(&movie->resampler);
+  if (movie->scaler != nullptr) ff.sws_freeContext(movie->scaler);
   movie->scaler = nullptr;
-  if (movie->frame != nullptr) av_frame_free(&movie->frame);
-  if (movie->converted != nullptr) av_frame_free(&movie->converted);
-  if (movie->packet != nullptr) av_packet_free(&movie->packet);
+  if (movie->frame != nullptr) ff.av_frame_free(&movie->frame);
+  if (movie->converted != nullptr) ff.av_frame_free(&movie->converted);
+  if (movie->packet != nullptr) ff.av_packet_free(&movie->packet);
   for (AVFrame *&queued : movie->queue) {
-    if (queued != nullptr) av_frame_free(&queued);
+    if (queued != nullptr) ff.av_frame_free(&queued);
   }
   movie->queueCount = 0;
-  if (movie->format != nullptr) avformat_close_input(&movie->format);
+  if (movie->format != nullptr) ff.avformat_close_input(&movie->format);
   std::free(movie->audioOut);
   movie->audioOut = nullptr;
   movie->audioOutCapacity = 0;
