@@ -53,17 +53,23 @@ void WriteSystemVersion(int version) {
 struct Outcome {
   int cycles = 0;
   int asVersion[2] = {0, 0};
-  int changed = 0;   // cycles whose kill came after the child had replaced the file at least once
-  int leftovers = 0; // temporary files left behind by killed saves
+  int changed = 0;      // cycles whose kill came after the child had replaced the file at least once
+  long long saveUs = 0; // the time of one save, measured before the kills
+  int leftovers = 0;    // temporary files left behind by killed saves
 };
 
 // `cycles` times: a child process writes version 0, 1, 0, 1, ... of the file as fast as it can and is killed with
-// SIGKILL after a random 0..3 ms (every tenth time once it has replaced the file); each time the file must hold one
-// version whole.
+// SIGKILL at a random moment within the time of about three saves (every tenth time once it has replaced the
+// file); each time the file must hold one version whole.
 Outcome KillWhileSaving(int cycles, const std::string &path, void (*save)(int), const Bytes versions[2]) {
   Outcome outcome;
+  auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 6; i++) save(i % 2);
+  outcome.saveUs =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count() / 6;
   std::mt19937 random(20120203);
-  std::uniform_int_distribution<int> delayUs(0, 3000);
+  std::uniform_int_distribution<long long> delayUs(0,
+                                                   3 * outcome.saveUs + 1000); // a fork takes about a millisecond
   Bytes before = ReadBytes(path);
   for (int cycle = 0; cycle < cycles; cycle++) {
     int first = before == versions[0] ? 1 : 0; // start with the version that is not on disk
@@ -125,10 +131,10 @@ class InterruptedSaves : public ::testing::Test {
       // Some kills came after the child had replaced the file, so they fell at many points of its saves.
       EXPECT_GT(o.changed, 0);
       std::printf(
-          "%s: %d kills, %d left the old version, %d the new one; version 0 %d, version 1 %d; %d temporary "
-          "files left behind\n",
-          file == 0 ? "slot file" : "system file", o.cycles, o.cycles - o.changed, o.changed, o.asVersion[0],
-          o.asVersion[1], o.leftovers);
+          "%s: a save takes %lld us; %d kills, %d left the old version, %d the new one; version 0 %d, "
+          "version 1 %d; %d temporary files left behind\n",
+          file == 0 ? "slot file" : "system file", o.saveUs, o.cycles, o.cycles - o.changed, o.changed,
+          o.asVersion[0], o.asVersion[1], o.leftovers);
     }
   }
 

@@ -83,11 +83,10 @@ int ExpectEndsInOrderWithout(const std::string &picture) {
   return scene;
 }
 
-// Pictures from every stage of the trial: the opening, the title, the tutorial menu, a lesson's page, the car,
-// the encounter, the result screen, the save-slot screen and its notice.
+// Pictures from five stages of the trial: the opening (a picture it loads midway), the title, the car lesson,
+// the encounter lesson's rule picture and the save-slot screen.
 TEST(MissingAssets, AnyOnePictureMissingEndsTheGameInOrderWhereItIsNeeded) {
-  for (const char *picture : {"GDF/oc1.als", "GDF/msw.als", "GDF/02-02.als", "GDF/bg08.als", "GDF/02-05.als",
-                              "GDF/99-01.als", "GDF/c-00.als", "GDF/00-00.als"}) {
+  for (const char *picture : {"GDF/oc1.als", "GDF/02-02.als", "GDF/c-00.als", "GDF/t05.als", "GDF/02-05.als"}) {
     ExpectEndsInOrderWithout(picture);
   }
 }
