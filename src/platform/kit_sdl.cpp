@@ -113,8 +113,9 @@ int SetWindowedMode(int windowed) {
 // SDL's ALSA driver reaches sound cards through /dev/snd (a sound server behind ALSA is reached by SDL's own
 // PulseAudio and PipeWire drivers, which come first). On a machine without /dev/snd it can only fail to open, and
 // the switch to the silent driver then waits for ALSA's device watcher to stop: a tenth of a second of start-up.
-// There, unless the player chose a driver (SDL_AUDIODRIVER), the drivers are tried without ALSA, the silent one
-// last.
+// The sndio driver, with no sndio server running, falls back to the same ALSA cards: it too can only fail there,
+// after two lines of ALSA errors on stderr (and libsndio leaks the ALSA output it opened for them). So, unless the
+// player chose a driver (SDL_AUDIODRIVER), the drivers are tried without ALSA and sndio, the silent one last.
 static void LeaveOutAlsaWithoutSoundCards() {
   struct stat info;
   const char *chosen = SDL_GetHint(SDL_HINT_AUDIODRIVER);
@@ -122,7 +123,8 @@ static void LeaveOutAlsaWithoutSoundCards() {
   std::string drivers;
   for (int i = 0; i < SDL_GetNumAudioDrivers(); i++) {
     std::string name = SDL_GetAudioDriver(i);
-    if (name == "alsa" || name == "disk" || name == "dummy") continue; // disk would write the sound to a file
+    // disk would write the sound to a file
+    if (name == "alsa" || name == "sndio" || name == "disk" || name == "dummy") continue;
     drivers += name + ",";
   }
   SDL_SetHint(SDL_HINT_AUDIODRIVER, (drivers + "dummy").c_str());

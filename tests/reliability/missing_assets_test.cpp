@@ -124,6 +124,24 @@ TEST(MissingAssets, ThePlayersProgramEndsWithStatusZeroWhenABootPictureIsMissing
   EXPECT_TRUE(fs::is_empty(dir / "save"));
 }
 
+// On a machine without sound cards, and no sound driver chosen, the player's program tries the drivers that can
+// reach a sound server and then goes on in silence: stderr holds at most the one line that says so, and nothing
+// from a sound library that had no card to open.
+TEST(MissingAssets, WithoutSoundCardsThePlayersProgramSaysOnlyThatThereIsNoSound) {
+  if (fs::exists("/dev/snd")) GTEST_SKIP() << "this machine has sound cards";
+  TempGameFolder folder;
+  fs::path dir = folder.path + "/game";
+  MakeGameCopy(dir, {"GDF/oc0.als"});
+  fs::path game = fs::path(AUTOPLAY_PATH).parent_path() / "tolven2";
+  std::string command = "cd " + dir.string() + " && env -u SDL_AUDIODRIVER SDL_VIDEODRIVER=dummy timeout 120 " +
+                        game.string() + " 2> errors.txt";
+  int raw = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(raw));
+  EXPECT_EQ(WEXITSTATUS(raw), 0);
+  std::string errors = ReadText(dir / "errors.txt");
+  if (!errors.empty()) EXPECT_EQ(errors, "no sound device: the game runs without sound\n");
+}
+
 // The filtered trace: everything but the sound events, which are what a missing sound takes away.
 std::vector<std::string> WithoutSound(const std::vector<std::string> &trace) {
   std::vector<std::string> kept;
