@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The long reliability runs, made by hand (they take about half an hour on two cores):
+# The long reliability runs, made by hand (about four minutes on two cores, builds included):
 #   1. every picture of the game folder missing in turn, each through the whole trial;
 #   2. a thousand saves of the slot file and of the system file killed at random moments;
 #   3. the whole trial three times in each of a Debug, a Release and the sanitizer build (autoplay only, on the
