@@ -108,18 +108,23 @@ TEST(MissingAssets, DISABLED_EveryPictureMissingEndsTheGameInOrder) {
   std::printf("%zu pictures, %d not needed by the trial\n", pictures.size(), unused);
 }
 
-// The real program, on the window back end with SDL's dummy drivers: a picture of the opening missing ends the
-// game in its first frame with exit status 0 and no file in save/.
+// The real program without its opening picture, on the window back end with SDL's dummy video driver and the
+// given sound settings; stderr goes to errors.txt in the game folder. The exit status, or -1 if it did not exit.
+int RunPlayersProgramWithoutOpeningPicture(const fs::path &dir, const std::string &sound) {
+  MakeGameCopy(dir, {"GDF/oc0.als"});
+  fs::path game = fs::path(AUTOPLAY_PATH).parent_path() / "tolven2";
+  std::string command = "cd " + dir.string() + " && env " + sound + " SDL_VIDEODRIVER=dummy timeout 120 " +
+                        game.string() + " 2> errors.txt";
+  int raw = std::system(command.c_str());
+  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+// A picture of the opening missing ends the game in its first frame with exit status 0 and no file in save/.
 TEST(MissingAssets, ThePlayersProgramEndsWithStatusZeroWhenABootPictureIsMissing) {
   TempGameFolder folder;
   fs::path dir = folder.path + "/game";
-  MakeGameCopy(dir, {"GDF/oc0.als"});
-  fs::path game = fs::path(AUTOPLAY_PATH).parent_path() / "tolven2";
-  std::string command = "cd " + dir.string() + " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 " +
-                        game.string() + " 2> errors.txt";
-  int raw = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(raw));
-  EXPECT_EQ(WEXITSTATUS(raw), 0) << ReadText(dir / "errors.txt");
+  EXPECT_EQ(RunPlayersProgramWithoutOpeningPicture(dir, "SDL_AUDIODRIVER=dummy"), 0)
+      << ReadText(dir / "errors.txt");
   EXPECT_TRUE(fs::is_directory(dir / "save"));
   EXPECT_TRUE(fs::is_empty(dir / "save"));
 }
@@ -131,13 +136,7 @@ TEST(MissingAssets, WithoutSoundCardsThePlayersProgramSaysOnlyThatThereIsNoSound
   if (fs::exists("/dev/snd")) GTEST_SKIP() << "this machine has sound cards";
   TempGameFolder folder;
   fs::path dir = folder.path + "/game";
-  MakeGameCopy(dir, {"GDF/oc0.als"});
-  fs::path game = fs::path(AUTOPLAY_PATH).parent_path() / "tolven2";
-  std::string command = "cd " + dir.string() + " && env -u SDL_AUDIODRIVER SDL_VIDEODRIVER=dummy timeout 120 " +
-                        game.string() + " 2> errors.txt";
-  int raw = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(raw));
-  EXPECT_EQ(WEXITSTATUS(raw), 0);
+  EXPECT_EQ(RunPlayersProgramWithoutOpeningPicture(dir, "-u SDL_AUDIODRIVER"), 0);
   std::string errors = ReadText(dir / "errors.txt");
   if (!errors.empty()) EXPECT_EQ(errors, "no sound device: the game runs without sound\n");
 }
