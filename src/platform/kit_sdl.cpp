@@ -116,7 +116,7 @@ int SetWindowedMode(int windowed) {
 // The sndio driver, with no sndio server running, falls back to the same ALSA cards: it too can only fail there,
 // after two lines of ALSA errors on stderr (and libsndio leaks the ALSA output it opened for them). So, unless the
 // player chose a driver (SDL_AUDIODRIVER), the drivers are tried without ALSA and sndio, the silent one last.
-static void LeaveOutAlsaWithoutSoundCards() {
+static void LeaveOutCardDriversWithoutSoundCards() {
   struct stat info;
   const char *chosen = SDL_GetHint(SDL_HINT_AUDIODRIVER);
   if ((chosen != nullptr && chosen[0] != '\0') || stat("/dev/snd", &info) == 0) return;
@@ -204,7 +204,7 @@ int StartKit() {
   KitSeedRandom(static_cast<uint32_t>(SDL_GetPerformanceCounter()));
   // Without a sound device the game runs on in silence: SDL's dummy driver takes the sounds, so they still load
   // and every handle behaves as usual.
-  LeaveOutAlsaWithoutSoundCards();
+  LeaveOutCardDriversWithoutSoundCards();
   audioOpen = OpenAudio();
   if (!audioOpen) {
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
