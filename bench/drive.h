@@ -29,11 +29,5 @@ bool RunUntil(const std::function<bool()> &done, int maxFrames);
 // The scene change of the game: store the number, load its image set.
 void EnterScene(int scene);
 
-// Plays an autoplay script (the language of tools/autoplay) on the running game, to bring it to a state worth
-// measuring: the game is not started or ended by it, and it stops at the script's last line. Every command that
-// drives the game is understood; checks of files and screenshots are skipped. False (with the reason in error)
-// when the script cannot be read, an expectation fails or a wait runs out.
-bool PlayScript(const std::string &path, std::string &error);
-
 GameSnapshot TakeSnapshot();
 void RestoreSnapshot(const GameSnapshot &snapshot);

@@ -23,6 +23,7 @@
 #include "platform/kit_headless.h"
 #include "probe.h"
 #include "render/renderer.h"
+#include "runner.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ bool SaveSlotsWithNotice() {
 // A frame reached by one of the scripts in bench/frames.
 bool ByScript(const char *name) {
   std::string error;
-  if (PlayScript(std::string(BENCH_SCRIPTS) + "/" + name + ".play", error)) return true;
+  if (PlayScript(std::string(BENCH_SCRIPTS) + "/" + name + ".play", &error) == 0) return true;
   std::fprintf(stderr, "%s\n", error.c_str());
   return false;
 }

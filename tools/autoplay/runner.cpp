@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/shell.h"
@@ -25,7 +26,7 @@ struct Failure {
 
 struct Player {
   std::vector<Command> commands;
-  std::string shotsDir;
+  std::string shotsDir = ".";
   bool running = true; // until the main loop has ended
   long long frames = 0;
   int lastScene = 0;
@@ -236,6 +237,39 @@ void Run(size_t from, size_t to) {
   for (size_t i = from; i < to; i++) RunCommand(i);
 }
 
+bool ReadScript(const std::string &path, std::vector<Command> &commands, std::string *error) {
+  std::ifstream in(path);
+  if (!in) {
+    *error = path + ": cannot read the script";
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string message;
+  if (!ParseScript(text.str(), commands, message)) {
+    *error = path + ":" + message;
+    return false;
+  }
+  return true;
+}
+
+// Plays the commands from the game's current frame: 0 when they all ran and every check held, else 1 with the
+// failure in *error.
+int PlayCommands(const std::string &path, std::vector<Command> commands, std::string *error) {
+  player.commands = std::move(commands);
+  player.running = true;
+  player.frames = 0;
+  player.lastScene = 0;
+  player.buttons = 0;
+  try {
+    Run(0, player.commands.size());
+  } catch (const Failure &f) {
+    *error = path + ":" + std::to_string(f.line) + ": " + f.message;
+    return 1;
+  }
+  return 0;
+}
+
 int Usage() {
   std::fprintf(stderr,
                "usage: autoplay [--data DIR] [--trace FILE] [--shots DIR] [--seed N] [--hash-every N] SCRIPT\n");
@@ -274,23 +308,17 @@ int RunAutoplay(int argc, char **argv) {
   }
   if (scriptPath.empty()) return Usage();
 
-  std::ifstream in(scriptPath);
-  if (!in) {
-    std::fprintf(stderr, "%s: cannot read the script\n", scriptPath.c_str());
-    return 2;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
+  std::vector<Command> commands;
   std::string error;
-  if (!ParseScript(text.str(), player.commands, error)) {
-    std::fprintf(stderr, "%s:%s\n", scriptPath.c_str(), error.c_str());
+  if (!ReadScript(scriptPath, commands, &error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
     return 2;
   }
   if (chdir(data.c_str()) != 0 || access("GDF", F_OK) != 0) {
     std::fprintf(stderr, "%s: not a game folder (it needs GDF/ and SE/)\n", data.c_str());
     return 2;
   }
-  player.shotsDir = shots.empty() ? "." : shots;
+  if (!shots.empty()) player.shotsDir = shots;
   FILE *trace = nullptr;
   if (!tracePath.empty()) {
     trace = std::fopen(tracePath.c_str(), "w");
@@ -305,13 +333,8 @@ int RunAutoplay(int argc, char **argv) {
     std::fprintf(stderr, "the headless kit could not start\n");
     return 2;
   }
-  int status = 0;
-  try {
-    Run(0, player.commands.size());
-  } catch (const Failure &f) {
-    std::fprintf(stderr, "%s:%d: %s\n", scriptPath.c_str(), f.line, f.message.c_str());
-    status = 1;
-  }
+  int status = PlayCommands(scriptPath, std::move(commands), &error);
+  if (status != 0) std::fprintf(stderr, "%s\n", error.c_str());
   // The end of the script closes the window, as a player would.
   if (player.running) {
     HeadlessCloseWindow();
@@ -321,4 +344,10 @@ int RunAutoplay(int argc, char **argv) {
   HeadlessSetTrace(nullptr);
   if (trace != nullptr) std::fclose(trace);
   return status;
+}
+
+int PlayScript(const std::string &path, std::string *error) {
+  std::vector<Command> commands;
+  if (!ReadScript(path, commands, error)) return 2;
+  return PlayCommands(path, std::move(commands), error);
 }

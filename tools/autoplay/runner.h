@@ -4,4 +4,11 @@
 // script or data folder. Messages go to stderr and name the script line.
 #pragma once
 
+#include <string>
+
 int RunAutoplay(int argc, char **argv);
+
+// Plays a script on the game already started on the headless kit, from its current frame, without ending it at
+// the script's end (used to bring the game to a state worth measuring). The status is as for the runner's exit;
+// when it is not 0, *error holds the message, naming the script and its line.
+int PlayScript(const std::string &path, std::string *error);
