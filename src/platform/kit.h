@@ -63,8 +63,22 @@ int DeleteAllSounds(int flag);
 int PlaySoundFileOnce(const char *path, int mode); // cuts off the previous one-shot
 
 // Files.
-std::string KitPath(const char *gamePath); // ".\GDF\bg01.als" -> "GDF/bg01.als"
-int MakeSaveDirectory();                   // creates "save" when it is missing; 0 or -1
+// The game names its files as ".\GDF\bg01.als", ".\SE\s14" and ".\save\save0". KitUseFolders decides, once
+// before StartKit, where those folders are on this machine:
+//   data (GDF/, SE/): dataDir when given; else the program's own folder, ../share/tolven2 beside the program or
+//     the current folder, the first that holds GDF/ and SE/;
+//   saves: save/ in the data folder when the game may write there and the data is not the installed copy (the
+//     portable layout); else save/ in the player's own folder (SDL_GetPrefPath: $XDG_DATA_HOME/tolven2 on Linux).
+// Screenshots go to screenshots/ beside save/. Returns 0, or -1 with one line on stderr when no data is found.
+// Without it (tests, the autoplay runner with --data) every folder is relative to the current directory.
+int KitUseFolders(const char *dataDir);
+std::string KitDataFolder();       // "" (the current directory) or a path ending in "/"
+std::string KitSaveFolder();       // where save0..save3 go; "" when no folder for saves could be made
+std::string KitScreenshotFolder(); // "" when no folder for saves could be made
+// ".\GDF\bg01.als" -> "GDF/bg01.als" under the data folder, ".\save\save0" -> "save/save0" under the saves' own
+// folder ("" when there is none); other paths stay relative to the current directory.
+std::string KitPath(const char *gamePath);
+int MakeSaveDirectory(); // creates the save folder when it is missing; 0 or -1
 // Replaces the file with these bytes so that a crash or a full disk leaves either the old or the new file whole:
 // a temporary file in the same folder, flushed and synced, renamed over the old one, then the folder synced.
 // 0 on success, -1 on failure (the old file is then untouched).

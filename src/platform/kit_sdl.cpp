@@ -319,21 +319,23 @@ static int ReadFrame(unsigned char *rgba, int fromWindow) {
   return result;
 }
 
-// F12: the frame about to be shown goes into screenshots/ beside the game, under the date and time.
+// F12: the frame about to be shown goes into screenshots/ beside the saves, under the date and time.
 static void SaveScreenshot() {
+  std::string folder = KitScreenshotFolder();
+  if (folder.empty()) return;
   unsigned char *rgba = static_cast<unsigned char *>(SDL_malloc(kitScreenWidth * kitScreenHeight * 4));
   if (rgba == nullptr) return;
   if (ReadFrame(rgba, 0) == 0) {
-    mkdir("screenshots", 0777);
+    mkdir(folder.c_str(), 0777);
     char name[64];
     std::time_t now = std::time(nullptr);
     std::tm local;
     localtime_r(&now, &local);
-    std::strftime(name, sizeof name, "screenshots/%Y%m%d-%H%M%S", &local);
-    std::string path = std::string(name) + ".png";
+    std::strftime(name, sizeof name, "/%Y%m%d-%H%M%S", &local);
+    std::string stem = folder + name, path = stem + ".png";
     struct stat info;
     for (int n = 2; stat(path.c_str(), &info) == 0; n++)
-      path = std::string(name) + "-" + std::to_string(n) + ".png";
+      path = stem + "-" + std::to_string(n) + ".png";
     SDL_Surface *frame = SDL_CreateRGBSurfaceWithFormatFrom(rgba, kitScreenWidth, kitScreenHeight, 32,
                                                             kitScreenWidth * 4, SDL_PIXELFORMAT_RGBA32);
     if (frame != nullptr && IMG_SavePNG(frame, path.c_str()) == 0)

@@ -12,6 +12,10 @@ int fullScreen = 0;
 int systemSpare = 0;
 int systemFileFound = 0;
 int musicSound = -1;
+int screenModeOverride = -1;
+
+// The screen mode as the file holds it, written back while the run's own mode is the command line's.
+static int storedFullScreen = 0;
 
 static const char *const systemFilePath = ".\\save\\save0";
 const int kSystemFileBytes = 7;
@@ -26,6 +30,12 @@ static int PairValue(const int *bytes, int first) {
 // make the game sleep for minutes before each frame or show a screen mode that does not exist.
 static int FieldValue(int value, int highest) { return value >= 0 && value <= highest ? value : 0; }
 
+// After a read: the run's own screen mode, the stored one kept aside.
+static void ApplyScreenModeOverride() {
+  storedFullScreen = fullScreen;
+  if (screenModeOverride >= 0) fullScreen = screenModeOverride;
+}
+
 // Called by the boot scene, once, in the first frame.
 void ReadSystemFile() {
   fullScreen = 0;
@@ -38,6 +48,7 @@ void ReadSystemFile() {
   if (file == nullptr) {
     // The file itself is created by the first write.
     MakeSaveDirectory();
+    ApplyScreenModeOverride();
     return;
   }
   int bytes[kSystemFileBytes];
@@ -49,14 +60,18 @@ void ReadSystemFile() {
   tutorialProgress = FieldValue(PairValue(bytes, 4), 12);
   if (bytes[6] >= 0) systemSpare = bytes[6];
   systemFileFound = 1;
+  ApplyScreenModeOverride();
 }
 
 // Called at the end of a first opening, after a screen-mode switch, when the game-speed screen is left, by the
 // tutorial finale and by the tutorial's continue prompt. The file is replaced whole (a temporary file renamed over
 // it), so a crash or a full disk leaves the previous settings intact. The player is told nothing on failure.
 void WriteSystemFile() {
+  // Once the player switches the mode in the game, that choice is theirs and is stored like any other.
+  if (screenModeOverride >= 0 && fullScreen != screenModeOverride) screenModeOverride = -1;
+  int storedMode = screenModeOverride >= 0 ? storedFullScreen : fullScreen;
   const unsigned char bytes[kSystemFileBytes] = {
-      static_cast<unsigned char>(fullScreen),
+      static_cast<unsigned char>(storedMode),
       static_cast<unsigned char>(frameDelayMs / 10),
       static_cast<unsigned char>(frameDelayMs % 10),
       static_cast<unsigned char>(tutorialCleared),
