@@ -33,6 +33,8 @@ dpkg-deb --field "$deb" Package Version Installed-Size Depends
 echo "== Installed with apt"
 removed=0
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
+# Debian keeps games in /usr/games, which root's PATH leaves out.
+export PATH=$PATH:/usr/games
 command -v tolven2
 # The headless kit's first frame of a first run: the picture the window must show.
 mkdir -p "$work/data" "$work/home"
@@ -43,9 +45,10 @@ build/autoplay --data "$work/data" --shots "$work" "$work/first.play"
 xvfb-run -a -s "-screen 0 640x480x24" tools/linux/first_picture.sh "$work/first.png" "$work/home" "$work"
 echo "Files the game left in its empty HOME:"
 (cd "$work/home" && find . -mindepth 1 | sort)
-# The game's own folder is the only one it makes there (libraries' caches aside).
+# The game's own folder is the only one it makes there; the sound server's client library may leave its runtime
+# link in .config/pulse and the system's libraries their caches in .cache.
 unexpected=$(cd "$work/home" && find . -mindepth 1 -not -path './.local' -not -path './.local/share' \
-  -not -path './.local/share/tolven2*' -not -path './.cache*')
+  -not -path './.local/share/tolven2*' -not -path './.cache*' -not -path './.config' -not -path './.config/pulse*')
 [ -z "$unexpected" ] || { echo "unexpected files in HOME: $unexpected"; exit 1; }
 [ -d "$work/home/.local/share/tolven2/save" ]
 

@@ -5,7 +5,7 @@
 #   first_picture.sh REFERENCE.png HOME OUT
 set -euo pipefail
 reference=$1 home=$2 out=$3
-env -i HOME="$home" DISPLAY="$DISPLAY" XAUTHORITY="${XAUTHORITY:-}" PATH=/usr/bin:/bin tolven2 >"$out/game.log" 2>&1 &
+env -i HOME="$home" DISPLAY="$DISPLAY" XAUTHORITY="${XAUTHORITY:-}" PATH=/usr/games:/usr/bin:/bin tolven2 >"$out/game.log" 2>&1 &
 game=$!
 started=$(date +%s%N)
 shown=""

@@ -39,16 +39,16 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "The TOLVEN2 developers <tolven2@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "mouse-driven game of quiet contests on a commuter train")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "mouse-driven game of quiet contests on a commuter train
- The trial edition of a 2D game set on a commuter train: the opening, the
- title and settings screens, and a ten-lesson tutorial that drives the real
- mechanics (walking through a car, picking up items, changing cars,
- turn-based encounters, levels, items and a save-slot screen).")
+    "The trial edition of a 2D game set on a commuter train: the opening, the
+title and settings screens, and a ten-lesson tutorial that drives the real
+mechanics (walking through a car, picking up items, changing cars,
+turn-based encounters, levels, items and a save-slot screen).")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${LINUX_DIR}/debian_layout.cmake)
 set(ffmpeg_packages "")
 foreach(library avformat avcodec avutil swscale swresample)
   string(REGEX MATCH "^[0-9]+" major "${FFMPEG_lib${library}_VERSION}")
