@@ -334,8 +334,7 @@ static void SaveScreenshot() {
     std::strftime(name, sizeof name, "/%Y%m%d-%H%M%S", &local);
     std::string stem = folder + name, path = stem + ".png";
     struct stat info;
-    for (int n = 2; stat(path.c_str(), &info) == 0; n++)
-      path = stem + "-" + std::to_string(n) + ".png";
+    for (int n = 2; stat(path.c_str(), &info) == 0; n++) path = stem + "-" + std::to_string(n) + ".png";
     SDL_Surface *frame = SDL_CreateRGBSurfaceWithFormatFrom(rgba, kitScreenWidth, kitScreenHeight, 32,
                                                             kitScreenWidth * 4, SDL_PIXELFORMAT_RGBA32);
     if (frame != nullptr && IMG_SavePNG(frame, path.c_str()) == 0)

@@ -1,8 +1,8 @@
 // The installed game: `cmake --install` of this build into a staging folder, the tree it lays out, and where the
 // game reads and writes when it runs from that tree or from a game folder of its own. The runs use the autoplay
 // runner (the game on the headless kit) copied beside the program, so it finds its folders by the program's rule.
-#include <gtest/gtest.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,13 +35,14 @@ std::map<std::string, std::string> Snapshot(const std::vector<std::string> &root
   std::map<std::string, std::string> entries;
   for (const std::string &root : roots) {
     std::error_code error;
-    for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::end(it); it.increment(error)) {
+    for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::end(it);
+         it.increment(error)) {
       struct stat info;
       if (lstat(it->path().c_str(), &info) != 0) continue;
-      entries[it->path().string()] =
-          S_ISDIR(info.st_mode) ? "folder"
-                                : std::to_string(info.st_size) + "@" + std::to_string(info.st_mtim.tv_sec) + "." +
-                                      std::to_string(info.st_mtim.tv_nsec);
+      entries[it->path().string()] = S_ISDIR(info.st_mode) ? "folder"
+                                                           : std::to_string(info.st_size) + "@" +
+                                                                 std::to_string(info.st_mtim.tv_sec) + "." +
+                                                                 std::to_string(info.st_mtim.tv_nsec);
     }
   }
   return entries;
@@ -53,14 +54,16 @@ std::set<std::string> WrittenFiles(const std::map<std::string, std::string> &bef
   std::set<std::string> written;
   for (const auto &entry : after) {
     auto old = before.find(entry.first);
-    if (entry.second != "folder" && (old == before.end() || old->second != entry.second)) written.insert(entry.first);
+    if (entry.second != "folder" && (old == before.end() || old->second != entry.second))
+      written.insert(entry.first);
   }
   return written;
 }
 
-// Runs the program with a clean environment (HOME only) in the folder cwd, as the unprivileged user nobody when
+// Runs the program with a clean environment (HOME and PATH) in the folder cwd, as the unprivileged user nobody when
 // asked and the test runs as root. Returns the exit status, or -1.
-int RunProgram(const std::vector<std::string> &args, const std::string &cwd, const std::string &home, bool asNobody) {
+int RunProgram(const std::vector<std::string> &args, const std::string &cwd, const std::string &home,
+               bool asNobody) {
   pid_t child = fork();
   if (child == 0) {
     if (asNobody && getuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
@@ -69,9 +72,13 @@ int RunProgram(const std::vector<std::string> &args, const std::string &cwd, con
     std::vector<char *> argv;
     for (const std::string &arg : args) argv.push_back(const_cast<char *>(arg.c_str()));
     argv.push_back(nullptr);
-    std::string homeVariable = "HOME=" + home, path = "PATH=/usr/bin:/bin";
-    char *environment[] = {&homeVariable[0], &path[0], nullptr};
-    execve(argv[0], argv.data(), environment);
+    std::vector<std::string> variables = {"HOME=" + home, "PATH=/usr/bin:/bin"};
+    for (const char *name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) // the sanitizer suite's settings
+      if (std::getenv(name) != nullptr) variables.push_back(std::string(name) + "=" + std::getenv(name));
+    std::vector<char *> environment;
+    for (std::string &variable : variables) environment.push_back(&variable[0]);
+    environment.push_back(nullptr);
+    execve(argv[0], argv.data(), environment.data());
     _exit(122);
   }
   int status = 0;
@@ -88,7 +95,9 @@ void CopyProgram(const std::string &from, const std::string &to) {
 std::pair<int, int> PngSize(const std::string &path) {
   std::vector<unsigned char> bytes = ReadBytes(path);
   if (bytes.size() < 24) return {0, 0};
-  auto word = [&bytes](int at) { return bytes[at] << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3]; };
+  auto word = [&bytes](int at) {
+    return bytes[at] << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3];
+  };
   return {word(16), word(20)};
 }
 
@@ -103,9 +112,7 @@ class InstallTest : public ::testing::Test {
     if (installStatus == 0) CopyProgram(AUTOPLAY_PATH, stage + "/usr/bin/autoplay");
     std::system(("chmod -R a-w " + stage + "/usr").c_str());
   }
-  static void TearDownTestSuite() {
-    std::system(("chmod -R u+w " + stage + " && rm -rf " + stage).c_str());
-  }
+  static void TearDownTestSuite() { std::system(("chmod -R u+w " + stage + " && rm -rf " + stage).c_str()); }
   static std::string stage;
   static int installStatus;
 };
@@ -116,13 +123,13 @@ TEST_F(InstallTest, TreeHoldsTheProgramItsDataAndItsDesktopFiles) {
   ASSERT_EQ(installStatus, 0) << "see " << stage << "/install.log";
   std::string usr = stage + "/usr/";
   EXPECT_EQ(access((usr + "bin/tolven2").c_str(), X_OK), 0);
-  for (const char *file : {"share/applications/tolven2.desktop", "share/metainfo/tolven2.metainfo.xml",
-                           "share/man/man6/tolven2.6.gz", "share/doc/tolven2/README.md",
-                           "share/doc/tolven2/copyright", "share/doc/tolven2/changelog.gz"})
+  for (const char *file :
+       {"share/applications/tolven2.desktop", "share/metainfo/tolven2.metainfo.xml", "share/man/man6/tolven2.6.gz",
+        "share/doc/tolven2/README.md", "share/doc/tolven2/copyright", "share/doc/tolven2/changelog.gz"})
     EXPECT_TRUE(fs::is_regular_file(usr + file)) << file;
   for (int size : {48, 128, 256}) {
-    std::string icon = usr + "share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) +
-                       "/apps/tolven2.png";
+    std::string icon =
+        usr + "share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/tolven2.png";
     EXPECT_EQ(PngSize(icon), std::make_pair(size, size)) << icon;
   }
   // Every generated data file, and nothing else, under share/tolven2.
@@ -148,7 +155,8 @@ TEST_F(InstallTest, SavesGoToTheGameFolderOnlyWhenItIsAPortableOneThatMayBeWritt
   std::string script = work + "/to_title.play";
   std::FILE *file = std::fopen(script.c_str(), "w");
   ASSERT_NE(file, nullptr);
-  std::fputs("frames 1\nwhile currentScene == 1 within 20000\n  left 320 240\nend\nexpect currentScene == 2\n", file);
+  std::fputs("frames 1\nwhile currentScene == 1 within 20000\n  left 320 240\nend\nexpect currentScene == 2\n",
+             file);
   std::fclose(file);
   // A game folder of one's own: the program beside a copy of the data.
   std::string portable = work + "/portable";

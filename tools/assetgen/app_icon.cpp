@@ -36,7 +36,8 @@ static SDL_Surface *Downsampled(const Canvas &big, int size) {
         for (int dx = 0; dx < 4; ++dx) {
           uint32_t p = GetPixel(big, x * 4 + dx, y * 4 + dy);
           if (p == keyColour) continue;
-          r += static_cast<int>(p >> 16 & 0xFF), g += static_cast<int>(p >> 8 & 0xFF), b += static_cast<int>(p & 0xFF);
+          r += static_cast<int>(p >> 16 & 0xFF), g += static_cast<int>(p >> 8 & 0xFF),
+              b += static_cast<int>(p & 0xFF);
           covered++;
         }
       unsigned char *px = row + x * 4;

@@ -20,7 +20,8 @@ int main(int argc, char **argv) {
   }
   if (argc == 3 && std::strcmp(argv[1], "--icons") == 0) return WriteAppIcons(argv[2]) == 0 ? 0 : 1;
   if (argc != 2 || argv[1][0] == '-') {
-    std::fprintf(stderr, "usage: assetgen OUTDIR\n       assetgen --contact-sheet FILE.png [--from DIR]\n"
+    std::fprintf(stderr,
+                 "usage: assetgen OUTDIR\n       assetgen --contact-sheet FILE.png [--from DIR]\n"
                  "       assetgen --icons DIR\n");
     return 2;
   }

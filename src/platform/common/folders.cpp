@@ -12,9 +12,9 @@
 
 // Until KitUseFolders runs (the tests and the autoplay runner with --data), every folder is relative to the
 // current directory, as the game folder always was.
-static std::string dataFolder;           // "" or a path ending in "/"
-static std::string userFolder;           // the folder that holds save/ and screenshots/: "" or ending in "/"
-static int userFolderMissing = 0;        // no per-user folder could be made: nothing is saved
+static std::string dataFolder;    // "" or a path ending in "/"
+static std::string userFolder;    // the folder that holds save/ and screenshots/: "" or ending in "/"
+static int userFolderMissing = 0; // no per-user folder could be made: nothing is saved
 static const char *const kitAppName = "tolven2";
 
 namespace fs = std::filesystem;
@@ -24,9 +24,7 @@ static bool IsFolder(const std::string &path) {
   return fs::is_directory(path, error);
 }
 
-static bool HoldsGameData(const std::string &folder) {
-  return IsFolder(folder + "GDF") && IsFolder(folder + "SE");
-}
+static bool HoldsGameData(const std::string &folder) { return IsFolder(folder + "GDF") && IsFolder(folder + "SE"); }
 
 static std::string WithSlash(std::string folder) {
   if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
