@@ -60,8 +60,27 @@ std::set<std::string> WrittenFiles(const std::map<std::string, std::string> &bef
   return written;
 }
 
-// Runs the program with a clean environment (HOME and PATH) in the folder cwd, as the unprivileged user nobody when
-// asked and the test runs as root. Returns the exit status, or -1.
+// The sanitizer suite's settings, passed on to the programs run; its leak suppressions are copied into folder,
+// where an unprivileged user may read them.
+std::vector<std::string> sanitizerVariables;
+
+void KeepSanitizerSettings(const std::string &folder) {
+  for (const char *name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+    if (std::getenv(name) == nullptr) continue;
+    std::string value = std::getenv(name);
+    std::string::size_type at = value.find("suppressions="), from = at + 13;
+    if (at != std::string::npos) {
+      std::string::size_type end = value.find(':', from);
+      std::string copy = folder + "/lsan.supp";
+      fs::copy_file(value.substr(from, end - from), copy, fs::copy_options::overwrite_existing);
+      value.replace(from, end == std::string::npos ? std::string::npos : end - from, copy);
+    }
+    sanitizerVariables.push_back(std::string(name) + "=" + value);
+  }
+}
+
+// Runs the program with a clean environment (HOME, PATH and the sanitizer settings) in the folder cwd, as the
+// unprivileged user nobody when asked and the test runs as root. Returns the exit status, or -1.
 int RunProgram(const std::vector<std::string> &args, const std::string &cwd, const std::string &home,
                bool asNobody) {
   pid_t child = fork();
@@ -72,9 +91,9 @@ int RunProgram(const std::vector<std::string> &args, const std::string &cwd, con
     std::vector<char *> argv;
     for (const std::string &arg : args) argv.push_back(const_cast<char *>(arg.c_str()));
     argv.push_back(nullptr);
-    std::vector<std::string> variables = {"HOME=" + home, "PATH=/usr/bin:/bin"};
-    for (const char *name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) // the sanitizer suite's settings
-      if (std::getenv(name) != nullptr) variables.push_back(std::string(name) + "=" + std::getenv(name));
+    std::vector<std::string> variables = sanitizerVariables;
+    variables.push_back("HOME=" + home);
+    variables.push_back("PATH=/usr/bin:/bin");
     std::vector<char *> environment;
     for (std::string &variable : variables) environment.push_back(&variable[0]);
     environment.push_back(nullptr);
@@ -110,6 +129,7 @@ class InstallTest : public ::testing::Test {
                           stage + "/install.log 2>&1";
     installStatus = std::system(command.c_str());
     if (installStatus == 0) CopyProgram(AUTOPLAY_PATH, stage + "/usr/bin/autoplay");
+    KeepSanitizerSettings(stage);
     std::system(("chmod -R a-w " + stage + "/usr").c_str());
   }
   static void TearDownTestSuite() { std::system(("chmod -R u+w " + stage + " && rm -rf " + stage).c_str()); }
