@@ -13,17 +13,21 @@ work=$(mktemp -d)
 chmod 755 "$work"
 removed=1
 cleanup() {
-  [ "$removed" -eq 1 ] || DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq tolven2 >/dev/null || true
+  [ "$removed" -eq 1 ] || DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 purge -y -qq tolven2 >/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 
 echo "== Validators"
 desktop-file-validate tools/linux/tolven2.desktop
-# appstreamcli exits with 3 when it found warnings only (README: Install lists the one that stays).
-status=0
-appstreamcli validate --no-net build/linux/tolven2.metainfo.xml || status=$?
-[ "$status" -eq 0 ] || [ "$status" -eq 3 ]
+# appstreamcli exits with 3 for warnings and errors alike: errors are told apart by their "E:" lines (README:
+# Install lists the one warning that stays).
+report=$(appstreamcli validate --no-net build/linux/tolven2.metainfo.xml 2>&1 || true)
+echo "$report"
+if grep -q '^E:' <<<"$report" || ! grep -q -e '^W:' -e 'Validation was successful' <<<"$report"; then
+  echo "appstreamcli found errors in the metainfo"
+  exit 1
+fi
 lintian --fail-on error "$deb"
 
 echo "== Package"
@@ -32,7 +36,7 @@ dpkg-deb --field "$deb" Package Version Installed-Size Depends
 
 echo "== Installed with apt"
 removed=0
-DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
+DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 install -y -qq "$deb" >/dev/null
 # Debian keeps games in /usr/games, which root's PATH leaves out.
 export PATH=$PATH:/usr/games
 command -v tolven2
@@ -52,7 +56,10 @@ unexpected=$(cd "$work/home" && find . -mindepth 1 -not -path './.local' -not -p
 [ -z "$unexpected" ] || { echo "unexpected files in HOME: $unexpected"; exit 1; }
 [ -d "$work/home/.local/share/tolven2/save" ]
 
-DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq tolven2 >/dev/null
+DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 purge -y -qq tolven2 >/dev/null
 removed=1
-! command -v tolven2
+if dpkg-query -W tolven2 >/dev/null 2>&1 || command -v tolven2; then
+  echo "tolven2 is still installed after its removal"
+  exit 1
+fi
 echo "Linux install checks passed in $(($(date +%s) - started)) s"
