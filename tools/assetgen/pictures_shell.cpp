@@ -218,8 +218,9 @@ void PaintSliderTrack(Canvas &c) {
 }
 
 void PaintTrainMarker(Canvas &c) {
-  // A small train front: body, window, headlights.
-  FillRoundRect(c, 3, 1, 23, 18, 5, 0xE2E6EA);
+  // A small train front: body, window, headlights. A mid-grey body: on the car screen the marker lies under the
+  // first car lesson's message window, where a white one would show through behind the lines.
+  FillRoundRect(c, 3, 1, 23, 18, 5, 0x9AA4B4);
   FillRoundRect(c, 6, 3, 17, 7, 2, 0x30405A);
   FillRect(c, 3, 12, 23, 3, 0x2F8A4F);
   FillRect(c, 7, 16, 3, 2, inkYellow);
@@ -233,10 +234,10 @@ void PaintTrainMarker(Canvas &c) {
 void PaintArrows(Canvas &c) {
   for (int k = 0; k < 2; ++k) {
     Canvas a = NewCanvas(34, 39, keyColour);
-    FillPolygon(a, {0, 10, 15, 10, 15, 0, 33, 19, 15, 38, 15, 28, 0, 28}, 0x1A0A08);
-    FillPolygon(a, {2, 12, 17, 12, 17, 5, 30, 19, 17, 33, 17, 26, 2, 26}, 0xFFF0D8);
-    FillPolygon(a, {3, 14, 18, 14, 18, 8, 28, 19, 18, 30, 18, 24, 3, 24}, 0xFF5A1A);
-    FillRect(a, 4, 15, 14, 2, 0xFFB070);
+    FillPolygon(a, {0, 9, 14, 9, 14, 0, 33, 19, 14, 38, 14, 29, 0, 29}, 0x100604);
+    FillPolygon(a, {3, 12, 17, 12, 17, 6, 29, 19, 17, 32, 17, 26, 3, 26}, 0xFFF4E0);
+    FillPolygon(a, {5, 14, 19, 14, 19, 10, 26, 19, 19, 28, 19, 24, 5, 24}, 0xFF6A1A);
+    FillRect(a, 6, 15, 13, 2, 0xFFC080);
     Blit(c, a, 34 * k, 0, true, k == 1);
   }
 }
