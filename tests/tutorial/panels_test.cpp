@@ -3,6 +3,7 @@
 // table with a margin, and crosses or touches no panel's edge (nor a heading's divider).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
