@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #ifndef TOLVEN2_VERSION
@@ -15,8 +16,18 @@ static const char kUsage[] =
     "  --data DIR     read the game data (GDF/ and SE/) from DIR\n"
     "  --fullscreen   start in full screen, for this run only\n"
     "  --windowed     start in a window, for this run only\n"
+    "  --window-scale N\n"
+    "                 open the window at N times 640 x 480 (1 to 16) instead of the largest that fits\n"
     "  --help         show this help and exit\n"
     "  --version      show the version and exit\n";
+
+// A window factor from 1 to 16, or 0 when the text is anything else.
+static int ReadScale(const char *text) {
+  char *end = nullptr;
+  long factor = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || factor < 1 || factor > 16) return 0;
+  return static_cast<int>(factor);
+}
 
 int ReadCommandLine(int argc, char **argv, CommandLine *options) {
   *options = CommandLine();
@@ -35,9 +46,13 @@ int ReadCommandLine(int argc, char **argv, CommandLine *options) {
       options->screenMode = 1;
     } else if (std::strcmp(arg, "--windowed") == 0) {
       options->screenMode = 0;
+    } else if (std::strcmp(arg, "--window-scale") == 0 && hasValue && ReadScale(argv[i + 1]) > 0) {
+      options->windowScale = ReadScale(argv[++i]);
     } else {
       if (std::strcmp(arg, "--data") == 0)
         std::fprintf(stderr, "tolven2: --data needs a folder\n");
+      else if (std::strcmp(arg, "--window-scale") == 0)
+        std::fprintf(stderr, "tolven2: --window-scale needs a whole number from 1 to 16\n");
       else
         std::fprintf(stderr, "tolven2: unknown option '%s'\n", arg);
       std::fputs(kUsage, stderr);

@@ -10,5 +10,6 @@ int main(int argc, char **argv) {
   if (status >= 0) return status;
   if (KitUseFolders(options.dataDir) != 0) return 1;
   screenModeOverride = options.screenMode;
+  if (options.windowScale > 0) SetWindowScale(options.windowScale);
   return Main();
 }

@@ -15,7 +15,10 @@
 int SetKitLogEnabled(int flag);          // 0: the kit writes no log file (it never does here)
 int SetWindowTitle(const char *caption); // before StartKit
 int SetWindowedMode(int windowed);       // 1 windowed, 0 full screen; before StartKit and at run time
-int StartKit();                          // 0, or -1 when no window can be made
+// The window's size as a whole multiple of 640 x 480, before StartKit; 0 (the default): the largest multiple that
+// fits the desktop's usable area with the window's frame, at least 1. The player may resize the window later.
+int SetWindowScale(int factor);
+int StartKit(); // 0, or -1 when no window can be made
 int EndKit();
 int PumpMessages(); // non-zero once the window has been closed
 int MakeColour(int r, int g, int b);

@@ -49,6 +49,9 @@ int SetWindowedMode(int mode) {
   return 0;
 }
 
+// Headless frames are always 640 x 480: the factor is only the window's.
+int SetWindowScale(int factor) { return 0; }
+
 int StartKit() {
   if (started) return 0;
   screen = SDL_CreateRGBSurfaceWithFormat(0, kitScreenWidth, kitScreenHeight, 32, SDL_PIXELFORMAT_RGB888);

@@ -1,5 +1,6 @@
-// The window back end: an SDL2 window showing the 640 x 480 screen, windowed or on the whole desktop (scaled by the
-// largest whole factor that fits, on black), sound through SDL2_mixer and movies through FFmpeg's libraries.
+// The window back end: an SDL2 window showing the 640 x 480 screen, windowed (opened at a whole multiple of it and
+// resizable) or on the whole desktop, always scaled by the largest whole factor that fits and centred on black;
+// sound through SDL2_mixer and movies through FFmpeg's libraries.
 //
 // Drawing goes through the shared drawing code. With a graphics card the renderer draws straight into the window
 // with a logical size of 640 x 480; without one (a machine with no OpenGL, SDL's dummy driver in tests) the frame
@@ -21,6 +22,10 @@
 #include "platform/kit.h"
 
 const double kFrameSeconds = 1.0 / 60.0;
+// Room left for the window manager's frame (title bar and edges) when the window's factor is chosen: its real size
+// is known only once the window is shown.
+const int kWindowFrameWidth = 16;
+const int kWindowFrameHeight = 48;
 
 static SDL_Window *window = nullptr;
 static SDL_Renderer *renderer = nullptr;
@@ -29,6 +34,8 @@ static SDL_Surface *lastSurface = nullptr;    // the window surface the border w
 static int lastSurfaceWidth = 0, lastSurfaceHeight = 0;
 static std::string caption;
 static int windowedWanted = 1;
+static int windowScaleWanted = 0; // the player's factor (--window-scale), 0 for the desktop's largest that fits
+static int windowFactor = 1;      // the factor the window opens at, and returns to from full screen
 static int started = 0;
 static int windowClosed = 0;
 static int pendingModeToggles = 0;
@@ -87,13 +94,33 @@ int SetWindowTitle(const char *text) {
   return 0;
 }
 
+int SetWindowScale(int factor) {
+  windowScaleWanted = factor > 0 ? factor : 0;
+  return 0;
+}
+
+int KitSdlWindowFactor(int usableWidth, int usableHeight) {
+  int byWidth = (usableWidth - kWindowFrameWidth) / kitScreenWidth;
+  int byHeight = (usableHeight - kWindowFrameHeight) / kitScreenHeight;
+  int factor = byWidth < byHeight ? byWidth : byHeight;
+  return factor > 1 ? factor : 1;
+}
+
+// The player's factor, or the largest whole one for the desktop's usable area (without taskbars and docks).
+static int ChooseWindowFactor() {
+  if (windowScaleWanted > 0) return windowScaleWanted;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+  return KitSdlWindowFactor(usable.w, usable.h);
+}
+
 int SetWindowedMode(int windowed) {
   windowedWanted = windowed != 0 ? 1 : 0;
   if (window == nullptr) return 0;
   if (windowedWanted) {
     SDL_SetWindowFullscreen(window, 0);
     SDL_SetWindowBordered(window, SDL_TRUE);
-    SDL_SetWindowSize(window, kitScreenWidth, kitScreenHeight);
+    SDL_SetWindowSize(window, kitScreenWidth * windowFactor, kitScreenHeight * windowFactor);
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   } else {
     // The window first covers the desktop by itself: without a window manager (a bare X server such as Xvfb) the
@@ -166,12 +193,17 @@ int StartKit() {
   // Only what the game uses: other subsystems (game controllers, haptics, sensors) cost start-up time.
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return -1;
   // Always made as a window; a full screen asked for beforehand is applied below, the same way as at run time.
-  window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kitScreenWidth,
-                            kitScreenHeight, SDL_WINDOW_ALLOW_HIGHDPI);
+  // The player may resize it, down to the picture's own size: the picture then keeps the largest whole factor
+  // that fits, centred on black.
+  windowFactor = ChooseWindowFactor();
+  window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            kitScreenWidth * windowFactor, kitScreenHeight * windowFactor,
+                            SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
   if (window == nullptr) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return -1;
   }
+  SDL_SetWindowMinimumSize(window, kitScreenWidth, kitScreenHeight);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   if (HasGraphicsDevice()) {
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);

@@ -242,6 +242,10 @@ TEST(CommandLineTest, OptionsAnswerAndUnknownOnesFail) {
       {"-x", 2, "usage: tolven2"},
       {"--data", 2, "--data needs a folder"},
       {"--data /nonexistent", 1, "/nonexistent: not a game folder"},
+      {"--window-scale 0", 2, "--window-scale needs a whole number from 1 to 16"},
+      {"--window-scale 2x", 2, "--window-scale needs a whole number"},
+      {"--window-scale", 2, "--window-scale needs a whole number"},
+      {"--window-scale 3 --data /nonexistent", 1, "not a game folder"},
   };
   for (const Case &c : cases) {
     std::string command = std::string(TOLVEN2_PATH) + " " + c.args + " 2>&1";

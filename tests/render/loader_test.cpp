@@ -100,7 +100,7 @@ TEST_F(LoaderTest, AMissingPictureStopsTheLoadAndEndsTheGameInOrder) {
 }
 
 TEST_F(LoaderTest, TheSpeedKnobSitsAtTheDelay) {
-  const char *files[] = {"map_a2", "c-00", "c-99", "40", "00-09", "00-12"};
+  const char *files[] = {"map_b1", "map_a2", "c-00", "c-99", "40", "00-09", "00-12"};
   for (const char *f : files) WriteBytes(std::string("GDF/") + f + ".als", SolidBmp(8, 8, 9, 9, 9));
   struct Case {
     int delay, knobX;
