@@ -8,3 +8,4 @@ extern int musicSound;      // the looping music, loaded once at boot and kept f
 
 void ReadSystemFile();
 void WriteSystemFile();
+void WriteScreenModeByte(); // after Alt+Enter: the first byte alone, once the file exists
