@@ -96,7 +96,9 @@ TEST(LessonEncounter, ScriptHoldsWithOtherSeedsAndTheTraceKeepsItsOrder) {
     int closing = Find(events, "scene", "68");
     int stop = Find(events, "stop", events[music].args);
     EXPECT_GT(stop, closing);
-    EXPECT_EQ(Find(events, "scene", "62", music), stop + 1);
+    // The continue prompt stores the progress as it opens, before its scene line.
+    EXPECT_EQ(Find(events, "write", ".\\save\\save0", music), stop + 1);
+    EXPECT_EQ(Find(events, "scene", "62", music), stop + 2);
   }
 }
 
