@@ -84,12 +84,25 @@ TEST_F(MovieTest, AClosedWindowSkipsTheMovieAndItIsTraced) {
   std::fclose(trace);
 }
 
-// Damaged packets (garbage in the pictures' data, as bit rot or a bad copy leaves) are skipped and the movie plays
-// on to its end, whatever the codec.
+// Damaged packets (garbage in the pictures' data, as bit rot or a bad copy leaves) and garbage blocks in the file
+// are skipped and the movie plays on to its end, whatever the codec.
 TEST_F(MovieTest, DamagedPicturesAreSkippedAndTheMoviePlaysToItsEnd) {
-  for (const char *codec : {"mpeg4", "libx264", "mpeg2video"}) {
-    SCOPED_TRACE(codec);
-    ASSERT_TRUE(MakeDamagedTestMovie("GDF/op1", codec, 5, 48, 24, 160, 120, 2000));
+  struct Case {
+    const char *codec;
+    int damageEvery, soundMs;
+    bool garbageBlocks;
+  } cases[] = {{"mpeg4", 5, 2000, false}, {"libx264", 5, 2000, false}, {"mpeg2video", 0, 0, true}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.codec);
+    ASSERT_TRUE(MakeDamagedTestMovie("GDF/op1", c.codec, c.damageEvery, 48, 24, 160, 120, c.soundMs));
+    if (c.garbageBlocks) {
+      std::vector<unsigned char> bytes = ReadBytes("GDF/op1");
+      for (size_t block : {bytes.size() * 3 / 10, bytes.size() / 2, bytes.size() * 7 / 10}) {
+        for (size_t i = block; i < block + 700 && i < bytes.size(); i++)
+          bytes[i] = static_cast<unsigned char>(i * 37);
+      }
+      WriteBytes("GDF/op1", bytes);
+    }
     long long before = HeadlessClockMs();
     EXPECT_EQ(PlayMovieFile(".\\GDF\\op1", 1, kitMovieWhole), 0);
     EXPECT_NEAR(HeadlessClockMs() - before, 2000, 50);

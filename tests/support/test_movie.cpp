@@ -42,7 +42,9 @@ bool Drain(Writer &w, AVCodecContext *codec, AVStream *stream, const AVFrame *in
 }
 
 bool Write(Writer &w, const std::string &path, int frames, int fps, int width, int height, int soundMs) {
-  if (avformat_alloc_output_context2(&w.format, nullptr, "matroska", path.c_str()) < 0) return false;
+  // MPEG-2 pictures go into an MPEG program stream, as on a DVD or a capture card; the rest into Matroska.
+  const char *container = std::strcmp(w.codec, "mpeg2video") == 0 ? "mpeg" : "matroska";
+  if (avformat_alloc_output_context2(&w.format, nullptr, container, path.c_str()) < 0) return false;
   const AVCodec *videoCodec = avcodec_find_encoder_by_name(w.codec);
   if (videoCodec == nullptr) return false;
   w.videoStream = avformat_new_stream(w.format, nullptr);
