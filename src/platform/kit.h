@@ -27,19 +27,26 @@ int SetKeyColour(int r, int g, int b);
 int ClearScreen();
 int PresentFrame(); // shows the frame and paces to the display (or to 60 Hz)
 int SetCursorVisible(int visible);
+// Tells the player why the game cannot go on: one line on stderr and, in the window back end, a message box over
+// the window that waits for the player's OK.
+int ShowErrorMessage(const char *text);
 // 1 once for each time the player asked to switch between window and full screen (Alt+Enter), else 0. The shell
 // polls it once per frame and switches as the settings screen's mode button does, so the choice is stored.
 int TakeWindowModeToggle();
 
 // Input.
 int GetMousePos(int *x, int *y); // 640 x 480 logical pixels
-int GetMouseButtons();           // bit 0 left, bit 1 right
-int IsKeyDown(int key);          // the game asks only for kitKeyEscape
+// A button or key that went down since the last call reads as down once even when it was let go meanwhile, so no
+// click or tap between two frames is lost.
+int GetMouseButtons();  // bit 0 left, bit 1 right
+int IsKeyDown(int key); // the game asks only for kitKeyEscape
 const int kitKeyEscape = 1;
 
 // Time and random numbers.
-int WaitMs(int ms);    // blocks for the full time, keeping the window responsive
-int WaitAnyInput();    // waits for all input to be released, then for a press; returns early on window close
+int WaitMs(int ms); // blocks for the full time, keeping the window responsive; ends early on a close or Escape
+// Waits for all input to be released, then for a press (which gives no click afterwards); returns early, with 0,
+// on a close or Escape.
+int WaitAnyInput();
 void SleepMs(int ms);  // the operating system's sleep, before a frame
 int RandomUpTo(int n); // uniform 0..n inclusive
 struct KitDateTime {
@@ -57,7 +64,11 @@ int SetBlend(int mode, int parameter); // mode 0 none, 1 alpha with parameter 0.
 int DrawText(int x, int y, const char *text, int colour, int outlineColour);
 
 // Movies, music and sound effects.
-int PlayMovieFile(const char *path, int scale, int playType); // blocks until the movie ends
+// Blocks until the movie ends. playType kitMovieSkippable: a left or right click ends it too; kitMovieWhole: only
+// Escape or closing the window does (as they end every wait).
+int PlayMovieFile(const char *path, int scale, int playType);
+const int kitMovieSkippable = 0;
+const int kitMovieWhole = 1;
 int LoadSound(const char *path, int buffers, int unused);
 int PlaySound(int handle, int mode, int fromStart); // mode 3 loops in the background
 int StopSound(int handle);

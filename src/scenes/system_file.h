@@ -11,3 +11,4 @@ extern int screenModeOverride;
 
 void ReadSystemFile();
 void WriteSystemFile();
+void WriteScreenModeByte(); // after Alt+Enter: the first byte alone, once the file exists

@@ -1,6 +1,11 @@
 // ALS pictures and the scene loader, on small pictures that each test writes into a fresh game folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "app/shell.h"
 #include "platform/kit.h"
 #include "render/images.h"
@@ -97,6 +102,30 @@ TEST_F(LoaderTest, AMissingPictureStopsTheLoadAndEndsTheGameInOrder) {
   EXPECT_EQ(quitRequested, 1);
   EXPECT_GE(backgroundTable[0].handle, 0); // the background already holds the new picture
   EXPECT_EQ(RunLoopPass(), 0);             // the loop ends before another frame
+}
+
+// A picture the game cannot load, whatever stands in its place (a folder used to end the program with
+// std::bad_alloc), ends the game in order, and the player is told which picture and why in one line.
+TEST_F(LoaderTest, APictureThatCannotBeLoadedIsNamedWithItsReasonAndEndsTheGame) {
+  struct Case {
+    const char *name, *reason;
+  } cases[] = {{"missing", "missing"}, {"a folder", "folder"}, {"not a picture", "not a picture"}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshGame();
+    std::filesystem::remove_all("GDF/x.als");
+    if (std::string(c.name) == "a folder") std::filesystem::create_directories("GDF/x.als/inside");
+    if (std::string(c.name) == "not a picture") WriteBytes("GDF/x.als", std::vector<unsigned char>(200, 'x'));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadSlotImage(backgroundTable[0], ".\\GDF\\x.als", 0, 0, 640, 480, 1), -1);
+    EXPECT_EQ(LoadSlotImage(backgroundTable[1], ".\\GDF\\x.als", 0, 0, 640, 480, 1), -1);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(quitRequested, 1);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said; // once, however many pictures fail
+    EXPECT_NE(said.find("GDF/x.als"), std::string::npos) << said;
+    EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+    EXPECT_EQ(RunLoopPass(), 0);
+  }
 }
 
 TEST_F(LoaderTest, TheSpeedKnobSitsAtTheDelay) {

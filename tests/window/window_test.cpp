@@ -350,4 +350,72 @@ TEST_F(WindowTest, MoviesPlayInRealTimeAndBrokenOnesEndAtOnce) {
   EXPECT_EQ(PumpMessages(), 0); // the game goes on
 }
 
+void PushButton(Uint32 type, Uint8 button) {
+  SDL_Event event{};
+  event.type = type;
+  event.button.button = button;
+  event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  event.button.windowID = SDL_GetWindowID(KitSdlWindow());
+  SDL_PushEvent(&event);
+}
+
+void PushKey(Uint32 type, SDL_Keycode key) {
+  SDL_Event event{};
+  event.type = type;
+  event.key.keysym.sym = key;
+  event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+  event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+  SDL_PushEvent(&event);
+}
+
+// Presses from the event queue are latched: a click or an Escape tap that begins and ends between two samples
+// reads as down for exactly one sample.
+TEST_F(WindowTest, PressesLetGoBetweenTwoSamplesReadAsDownOnce) {
+  struct Case {
+    Uint8 button;
+    int bits;
+  } cases[] = {{SDL_BUTTON_LEFT, 1}, {SDL_BUTTON_RIGHT, 2}, {SDL_BUTTON_MIDDLE, 0}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.button));
+    PushButton(SDL_MOUSEBUTTONDOWN, c.button);
+    PushButton(SDL_MOUSEBUTTONUP, c.button);
+    PumpMessages();
+    EXPECT_EQ(GetMouseButtons(), c.bits);
+    EXPECT_EQ(GetMouseButtons(), 0);
+  }
+  PushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+  PushKey(SDL_KEYUP, SDLK_ESCAPE);
+  PumpMessages();
+  EXPECT_EQ(IsKeyDown(kitKeyEscape), 1);
+  EXPECT_EQ(IsKeyDown(kitKeyEscape), 0);
+}
+
+// A click ends a skippable movie and leaves no click behind; a movie that is not skippable plays on. Escape ends
+// a pause and every movie and pause after it, at once.
+TEST_F(WindowTest, AClickEndsASkippableMovieAndEscapeEndsEveryWait) {
+  ASSERT_TRUE(MakeTestMovie("GDF/demo", 12, 24, 160, 120, 500));
+  PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+  PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(PlayMovieFile(".\\GDF\\demo", 1, kitMovieSkippable), 0);
+  EXPECT_LT(Seconds(start), 0.2);
+  EXPECT_EQ(GetMouseButtons(), 0);
+
+  PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+  PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+  start = std::chrono::steady_clock::now();
+  EXPECT_EQ(PlayMovieFile(".\\GDF\\demo", 1, kitMovieWhole), 0);
+  EXPECT_GT(Seconds(start), 0.45);
+  EXPECT_EQ(GetMouseButtons(), 0); // the click was the movie's own
+
+  PushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+  start = std::chrono::steady_clock::now();
+  WaitMs(3000);
+  EXPECT_EQ(PlayMovieFile(".\\GDF\\demo", 1, kitMovieWhole), 0);
+  EXPECT_EQ(WaitAnyInput(), 0);
+  EXPECT_LT(Seconds(start), 0.3);
+  EXPECT_EQ(IsKeyDown(kitKeyEscape), 1);
+  EXPECT_EQ(PumpMessages(), 0); // the window stays open: the game quits by itself
+}
+
 } // namespace
