@@ -120,11 +120,11 @@ int RunPlayersProgramWithoutOpeningPicture(const fs::path &dir, const std::strin
 }
 
 // The line the player's program says when the opening's picture is missing (the window's message box says the
-// same where a display can show one).
+// same where a display can show one); it names the picture by its full path in the game folder.
 // Checks that the player's program's stderr ends with that line, and returns what came before it.
-std::string BeforeTheMissingPictureLine(std::string errors) {
-  const std::string line =
-      "tolven2: the picture GDF/oc0.als cannot be loaded (the file is missing), so the game ends.\n";
+std::string BeforeTheMissingPictureLine(std::string errors, const fs::path &dir) {
+  const std::string line = "tolven2: the picture " + (dir / "GDF/oc0.als").string() +
+                           " cannot be loaded (the file is missing), so the game ends.\n";
   bool last = errors.size() >= line.size() && errors.compare(errors.size() - line.size(), line.size(), line) == 0;
   EXPECT_TRUE(last) << errors;
   return last ? errors.substr(0, errors.size() - line.size()) : errors;
@@ -139,7 +139,7 @@ TEST(MissingAssets, ThePlayersProgramEndsWithStatusZeroWhenABootPictureIsMissing
       << ReadText(dir / "errors.txt");
   EXPECT_TRUE(fs::is_directory(dir / "save"));
   EXPECT_TRUE(fs::is_empty(dir / "save"));
-  BeforeTheMissingPictureLine(ReadText(dir / "errors.txt"));
+  BeforeTheMissingPictureLine(ReadText(dir / "errors.txt"), dir);
 }
 
 // On a machine without sound cards, and no sound driver chosen, the player's program tries the drivers that can
@@ -150,7 +150,7 @@ TEST(MissingAssets, WithoutSoundCardsThePlayersProgramSaysOnlyThatThereIsNoSound
   TempGameFolder folder;
   fs::path dir = folder.path + "/game";
   EXPECT_EQ(RunPlayersProgramWithoutOpeningPicture(dir, "-u SDL_AUDIODRIVER"), 0);
-  std::string errors = BeforeTheMissingPictureLine(ReadText(dir / "errors.txt"));
+  std::string errors = BeforeTheMissingPictureLine(ReadText(dir / "errors.txt"), dir);
   if (!errors.empty()) {
     EXPECT_EQ(errors, "no sound device: the game runs without sound\n");
   }
