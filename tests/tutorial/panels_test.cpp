@@ -89,6 +89,7 @@ TEST(PanelTable, EveryPanelIsPaintedOnItsBox) {
     EXPECT_NE(GetPixel(c, midX, p.y), GetPixel(c, midX, p.y - 3)) << "top";
     EXPECT_NE(GetPixel(c, midX, bottom), GetPixel(c, midX, bottom + 3)) << "bottom";
   }
+  StopText(); // the painter's fonts, opened for the panels' texts
 }
 
 // Full-screen pictures lie at 0, 0, so their panels' boxes are screen boxes.
