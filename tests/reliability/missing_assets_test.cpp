@@ -116,7 +116,7 @@ int RunPlayersProgramWithoutOpeningPicture(const fs::path &dir, const std::strin
   std::string command = "cd " + dir.string() + " && env " + sound + " SDL_VIDEODRIVER=dummy timeout 120 " +
                         game.string() + " 2> errors.txt";
   int raw = std::system(command.c_str());
-  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return ExitStatus(raw);
 }
 
 // A picture of the opening missing ends the game in its first frame with exit status 0 and no file in save/.

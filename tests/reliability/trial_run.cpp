@@ -1,8 +1,6 @@
 // Whole-trial runs for the reliability tests (see trial_run.h).
 #include "trial_run.h"
 
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -45,7 +43,7 @@ TrialRun PlayTrial(const fs::path &dir, const std::string &environment, const st
                         " --trace " + (dir / "trace.txt").string() + " --shots " + dir.string() + " " +
                         (scriptsDir / "full_trial.play").string() + " 2> " + (dir / "errors.txt").string();
   int raw = std::system(command.c_str());
-  TrialRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(dir / "errors.txt"), {}};
+  TrialRun run{ExitStatus(raw), ReadText(dir / "errors.txt"), {}};
   std::istringstream lines(ReadText(dir / "trace.txt"));
   for (std::string line; std::getline(lines, line);) run.trace.push_back(line);
   return run;

@@ -1,13 +1,12 @@
 // Test helpers shared by the test programs.
 #include "support/game_folder.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -19,18 +18,30 @@
 
 namespace fs = std::filesystem;
 
+// GDF/ and SE/ are linked where the system allows it, else copied (Windows without the right to make links).
+static void LinkOrCopy(const fs::path &from, const fs::path &to) {
+  std::error_code error;
+  fs::create_directory_symlink(from, to, error);
+  if (error) fs::copy(from, to, fs::copy_options::recursive);
+}
+
 TempGameFolder::TempGameFolder(bool linkGameData) {
   previous = fs::current_path().string();
-  std::string pattern = (fs::temp_directory_path() / "tolven2-test-XXXXXX").string();
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  path = mkdtemp(name.data());
+  std::random_device seed;
+  std::mt19937 pick(seed());
+  for (;;) {
+    fs::path candidate = fs::temp_directory_path() / ("tolven2-test-" + std::to_string(pick()));
+    if (fs::create_directory(candidate)) {
+      path = candidate.string();
+      break;
+    }
+  }
   fs::current_path(path);
   if (linkGameData) {
     const char *game = std::getenv("GAME_DIR");
     std::string dir = game != nullptr ? game : "game";
-    fs::create_directory_symlink(fs::path(dir) / "GDF", "GDF");
-    fs::create_directory_symlink(fs::path(dir) / "SE", "SE");
+    LinkOrCopy(fs::path(dir) / "GDF", "GDF");
+    LinkOrCopy(fs::path(dir) / "SE", "SE");
   }
 }
 

@@ -14,6 +14,9 @@ struct TempGameFolder {
   std::string path, previous;
 };
 
+// The exit status of a program run by std::system (process_posix.cpp, process_win32.cpp); -1 when it did not exit.
+int ExitStatus(int systemResult);
+
 // A 24-bit BMP of width x height filled with one colour; with als, the signature is replaced by two spaces.
 std::vector<unsigned char> SolidBmp(int width, int height, int r, int g, int b, bool als = true);
 void WriteBytes(const std::string &path, const std::vector<unsigned char> &bytes);

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The Windows checks, run by .ci/run after the Linux suite: builds the Windows edition (tools/windows/build.sh),
+# then under Wine
+#   1. every autoplay script through autoplay.exe, headless, with its trace (a picture hash every 30 frames) and
+#      every saved file byte-identical to the Linux build's run of the same script;
+#   2. the GoogleTest programs built for Windows;
+#   3. the window: tolven2.exe on a virtual X display shows the same first picture as the Linux window, and a click
+#      leads on into the opening; then the same from the zip unpacked into an empty folder.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+tools/windows/build.sh
+source tools/setup.sh
+install_missing wine wine64 unzip xvfb x11-utils xdotool imagemagick
+
+export WINEPREFIX="$PWD/build-windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+work="$PWD/build-windows/ci"
+rm -rf "$work"
+mkdir -p "$work"
+failures=0
+fail() {
+  echo "FAILED: $*"
+  failures=$((failures + 1))
+}
+# Wine shows the Unix file system as drive Z:.
+windows_path() { echo "Z:${1//\//\\}"; }
+
+echo "Starting Wine in $WINEPREFIX"
+wineboot -i >/dev/null 2>&1 || true
+wineserver -p # one server for every run below, stopped at the end
+
+# A fresh game folder: the generated data linked in, no save/.
+fresh_folder() {
+  mkdir -p "$1"
+  ln -s "$PWD/build/game/GDF" "$1/GDF"
+  ln -s "$PWD/build/game/SE" "$1/SE"
+}
+
+echo "== Autoplay scripts: Linux and Windows runs compared"
+linux_seconds=0 windows_seconds=0
+for script in tests/scripts/*.play; do
+  name=$(basename "$script" .play)
+  for side in linux windows; do
+    fresh_folder "$work/play/$name/$side"
+  done
+  start=$(date +%s.%N)
+  (cd "$work/play/$name/linux" && "$OLDPWD/build/autoplay" --hash-every 30 --trace trace.txt --shots . \
+    "$OLDPWD/$script" 2>errors.txt) || true
+  middle=$(date +%s.%N)
+  (cd "$work/play/$name/windows" && wine "$OLDPWD/build-windows/autoplay.exe" --hash-every 30 \
+    --trace trace.txt --shots . "$(windows_path "$OLDPWD/$script")" 2>errors.txt) || true
+  end=$(date +%s.%N)
+  linux_seconds=$(echo "$linux_seconds + $middle - $start" | bc)
+  windows_seconds=$(echo "$windows_seconds + $end - $middle" | bc)
+  [ "$name" = full_trial ] && echo "  full_trial: Linux $(echo "$middle - $start" | bc) s, Wine $(echo "$end - $middle" | bc) s"
+  different=""
+  cmp -s "$work/play/$name/linux/trace.txt" "$work/play/$name/windows/trace.txt" || different="trace"
+  if ! diff -r "$work/play/$name/linux/save" "$work/play/$name/windows/save" >/dev/null 2>&1; then
+    [ -d "$work/play/$name/linux/save" ] || [ -d "$work/play/$name/windows/save" ] && different="$different save/"
+  fi
+  if [ -n "$different" ]; then
+    fail "$name: $different differ (Linux and Windows runs in $work/play/$name)"
+  else
+    echo "  $name: same trace ($(wc -l <"$work/play/$name/linux/trace.txt") lines) and save files"
+  fi
+done
+echo "  every script: Linux ${linux_seconds} s, Wine ${windows_seconds} s"
+
+echo "== GoogleTest programs under Wine"
+echo "  left out: reliability/interrupted_saves_test.cpp (it kills forked copies of itself; Windows has no fork)"
+for program in build-windows/test_*.exe; do
+  log="$work/$(basename "$program" .exe).log"
+  if GAME_DIR=$(windows_path "$PWD/build/game") wine "$program" --gtest_brief=1 >"$log" 2>&1; then
+    echo "  $(basename "$program"): $(grep -Eo '[0-9]+ tests?.* ran' "$log" | tail -n 1 || true) passed"
+  else
+    fail "$(basename "$program") (log in $log)"
+    grep -E '^\[  FAILED|Failure' "$log" | head -n 20 || true
+  fi
+  grep -A1 '^\[  SKIPPED' "$log" | sed 's/^/    /' || true
+done
+
+tools/windows/window_check.sh "$work/window" || fail "window check"
+rm -rf "$work/unzipped"
+mkdir -p "$work/unzipped"
+(cd "$work/unzipped" && unzip -q "$OLDPWD/build-windows/tolven2-windows-x64.zip")
+tools/windows/window_check.sh "$work/window-zip" "$work/unzipped/tolven2" || fail "window check of the unzipped package"
+
+wineserver -k || true
+if [ "$failures" -ne 0 ]; then
+  echo "Windows checks: $failures failed"
+  exit 1
+fi
+echo "Windows checks: all passed"

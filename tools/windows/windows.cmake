@@ -1,0 +1,14 @@
+# The Windows edition's libraries (included by the top CMakeLists.txt when cross-building for Windows): SDL2 and
+# its companions and FFmpeg, all static from tools/windows/deps.sh, found with pkg-config --static
+# (PKG_CONFIG_ARGN). SDL's own entry point and flags are left out: the game keeps its plain main(), and only
+# tolven2.exe is a GUI program (the runner and the tests are console programs).
+pkg_check_modules(WINDOWS_DEPS REQUIRED sdl2 SDL2_mixer SDL2_ttf SDL2_image libavformat libavcodec libswscale
+                  libswresample libavutil)
+list(FILTER WINDOWS_DEPS_LDFLAGS EXCLUDE REGEX "^(-mwindows|-lSDL2main|-lmingw32)$")
+add_library(kit_system INTERFACE)
+target_include_directories(kit_system INTERFACE ${WINDOWS_DEPS_INCLUDE_DIRS})
+# Statically linked throughout, the C++ and MinGW runtimes too: the programs import only Windows' own DLLs.
+target_link_libraries(kit_system INTERFACE ${WINDOWS_DEPS_LDFLAGS} -static)
+add_library(ffmpeg_libraries INTERFACE)
+target_include_directories(ffmpeg_libraries INTERFACE ${WINDOWS_DEPS_INCLUDE_DIRS})
+set(KIT_OS win32)
