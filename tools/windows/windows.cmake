@@ -7,8 +7,13 @@ pkg_check_modules(WINDOWS_DEPS REQUIRED sdl2 SDL2_mixer SDL2_ttf SDL2_image liba
 list(FILTER WINDOWS_DEPS_LDFLAGS EXCLUDE REGEX "^(-mwindows|-lSDL2main|-lmingw32)$")
 add_library(kit_system INTERFACE)
 target_include_directories(kit_system INTERFACE ${WINDOWS_DEPS_INCLUDE_DIRS})
+target_compile_definitions(kit_system INTERFACE SDL_MAIN_HANDLED)
 # Statically linked throughout, the C++ and MinGW runtimes too: the programs import only Windows' own DLLs.
 target_link_libraries(kit_system INTERFACE ${WINDOWS_DEPS_LDFLAGS} -static)
 add_library(ffmpeg_libraries INTERFACE)
 target_include_directories(ffmpeg_libraries INTERFACE ${WINDOWS_DEPS_INCLUDE_DIRS})
+# Every program lands in the build folder, where autoplay and the test programs find the game's font beside them, as
+# tolven2.exe does in its package.
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+file(COPY /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf DESTINATION ${CMAKE_BINARY_DIR})
 set(KIT_OS win32)
