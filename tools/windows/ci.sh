@@ -27,6 +27,11 @@ windows_path() { echo "Z:${1//\//\\}"; }
 echo "Starting Wine in $WINEPREFIX"
 wineboot -i >/dev/null 2>&1 || true
 wineserver -p # one server for every run below, stopped at the end
+# Temporary folders on drive Z: too, so that the tests' Unix paths (/work/...) mean the same folder from there.
+mkdir -p "$work/temp"
+for variable in TEMP TMP; do
+  wine reg add 'HKCU\Environment' /v "$variable" /d "$(windows_path "$work/temp")" /f >/dev/null 2>&1
+done
 
 # A fresh game folder: the generated data linked in, no save/.
 fresh_folder() {
@@ -42,17 +47,22 @@ for script in tests/scripts/*.play; do
   for side in linux windows; do
     fresh_folder "$work/play/$name/$side"
   done
+  linux_status=0 windows_status=0
   start=$(date +%s.%N)
   (cd "$work/play/$name/linux" && "$OLDPWD/build/autoplay" --hash-every 30 --trace trace.txt --shots . \
-    "$OLDPWD/$script" 2>errors.txt) || true
+    "$OLDPWD/$script" 2>errors.txt) || linux_status=$?
   middle=$(date +%s.%N)
   (cd "$work/play/$name/windows" && wine "$OLDPWD/build-windows/autoplay.exe" --hash-every 30 \
-    --trace trace.txt --shots . "$(windows_path "$OLDPWD/$script")" 2>errors.txt) || true
+    --trace trace.txt --shots . "$(windows_path "$OLDPWD/$script")" 2>errors.txt) || windows_status=$?
   end=$(date +%s.%N)
-  linux_seconds=$(echo "$linux_seconds + $middle - $start" | bc)
-  windows_seconds=$(echo "$windows_seconds + $end - $middle" | bc)
-  [ "$name" = full_trial ] && echo "  full_trial: Linux $(echo "$middle - $start" | bc) s, Wine $(echo "$end - $middle" | bc) s"
+  linux_seconds=$(awk "BEGIN { print $linux_seconds + $middle - $start }")
+  windows_seconds=$(awk "BEGIN { print $windows_seconds + $end - $middle }")
+  if [ "$name" = full_trial ]; then
+    awk "BEGIN { printf \"  full_trial: Linux %.1f s, Wine %.1f s\\n\", $middle - $start, $end - $middle }"
+  fi
   different=""
+  [ "$linux_status" = "$windows_status" ] || different="exit status ($linux_status, $windows_status)"
+  [ "$windows_status" = 0 ] || different="$different failed script"
   cmp -s "$work/play/$name/linux/trace.txt" "$work/play/$name/windows/trace.txt" || different="trace"
   if ! diff -r "$work/play/$name/linux/save" "$work/play/$name/windows/save" >/dev/null 2>&1; then
     [ -d "$work/play/$name/linux/save" ] || [ -d "$work/play/$name/windows/save" ] && different="$different save/"
@@ -63,13 +73,17 @@ for script in tests/scripts/*.play; do
     echo "  $name: same trace ($(wc -l <"$work/play/$name/linux/trace.txt") lines) and save files"
   fi
 done
-echo "  every script: Linux ${linux_seconds} s, Wine ${windows_seconds} s"
+awk "BEGIN { printf \"  every script: Linux %.1f s, Wine %.1f s\\n\", $linux_seconds, $windows_seconds }"
 
 echo "== GoogleTest programs under Wine"
+# Cases that cannot hold on Windows, each with its reason.
 echo "  left out: reliability/interrupted_saves_test.cpp (it kills forked copies of itself; Windows has no fork)"
+skipped="Determinism.TheGameLibraryCallsNoClockAndNoRandomNumberGenerator"
+echo "  skipped: $skipped (it reads the game library's symbols with Linux's nm; the same library is checked on Linux)"
 for program in build-windows/test_*.exe; do
   log="$work/$(basename "$program" .exe).log"
-  if GAME_DIR=$(windows_path "$PWD/build/game") wine "$program" --gtest_brief=1 >"$log" 2>&1; then
+  if GAME_DIR=$(windows_path "$PWD/build/game") wine "$program" --gtest_brief=1 --gtest_filter="-$skipped" \
+    >"$log" 2>&1; then
     echo "  $(basename "$program"): $(grep -Eo '[0-9]+ tests?.* ran' "$log" | tail -n 1 || true) passed"
   else
     fail "$(basename "$program") (log in $log)"
