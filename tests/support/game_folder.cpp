@@ -124,20 +124,24 @@ Pixel PixelAt(int x, int y) {
 }
 
 TraceCapture::TraceCapture() {
-  file = open_memstream(&text, &size);
+  std::random_device seed;
+  path = (fs::temp_directory_path() / ("tolven2-trace-" + std::to_string(seed()))).string();
+  file = std::fopen(path.c_str(), "wb");
   HeadlessSetTrace(file);
 }
 
 TraceCapture::~TraceCapture() {
   HeadlessSetTrace(nullptr);
   if (file != nullptr) std::fclose(file);
-  std::free(text);
+  std::error_code ignored;
+  fs::remove(path, ignored);
 }
 
 std::vector<std::string> TraceCapture::Events(const char *event) {
   std::fflush(file);
   std::vector<std::string> found;
-  std::istringstream lines(std::string(text, size));
+  std::vector<unsigned char> bytes = ReadBytes(path);
+  std::istringstream lines(std::string(bytes.begin(), bytes.end()));
   std::string line;
   while (std::getline(lines, line)) {
     // "FRAME EVENT ARGS"

@@ -33,8 +33,7 @@ struct TraceCapture {
   // The arguments of every trace line of this event ("sound", "music", "stop", "volume", "movie", "write", ...),
   // in order.
   std::vector<std::string> Events(const char *event);
-  char *text = nullptr;
-  size_t size = 0;
+  std::string path; // a temporary file (every system has one; not every system has memory streams)
   FILE *file = nullptr;
 };
 

@@ -78,6 +78,7 @@ awk "BEGIN { printf \"  every script: Linux %.1f s, Wine %.1f s\\n\", $linux_sec
 echo "== GoogleTest programs under Wine"
 # Cases that cannot hold on Windows, each with its reason.
 echo "  left out: reliability/interrupted_saves_test.cpp (it kills forked copies of itself; Windows has no fork)"
+echo "  left out: tutorial/texts_test.cpp (it reads the texts with iconv; they are the same bytes as on Linux)"
 skipped="Determinism.TheGameLibraryCallsNoClockAndNoRandomNumberGenerator"
 echo "  skipped: $skipped (it reads the game library's symbols with Linux's nm; the same library is checked on Linux)"
 for program in build-windows/test_*.exe; do
