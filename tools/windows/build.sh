@@ -19,6 +19,9 @@ deps_seconds=$((SECONDS - started))
 build_game build RelWithDebInfo
 
 echo "Cross-building for Windows into build-windows/"
+# pkg-config's answers are kept in CMake's cache: a different dependency folder needs them asked again.
+grep -qsxF "TOLVEN2_WINDOWS_PREFIX:UNINITIALIZED=$deps_prefix" build-windows/CMakeCache.txt ||
+  rm -f build-windows/CMakeCache.txt
 PKG_CONFIG_LIBDIR="$deps_prefix/lib/pkgconfig" PKG_CONFIG_PATH="" \
   cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$PWD/tools/windows/mingw-toolchain.cmake" -DTOLVEN2_WINDOWS_PREFIX="$deps_prefix" \

@@ -1,10 +1,12 @@
 # The Windows edition's libraries (included by the top CMakeLists.txt when cross-building for Windows): SDL2 and
-# its companions and FFmpeg, all static from tools/windows/deps.sh, found with pkg-config --static
+# its companions, FreeType and FFmpeg, all static from tools/windows/deps.sh, found with pkg-config --static
 # (PKG_CONFIG_ARGN). SDL's own entry point and flags are left out: the game keeps its plain main(), and only
 # tolven2.exe is a GUI program (the runner and the tests are console programs).
-pkg_check_modules(WINDOWS_DEPS REQUIRED sdl2 SDL2_mixer SDL2_ttf SDL2_image libavformat libavcodec libswscale
-                  libswresample libavutil)
+# SDL2_mixer, SDL2_ttf and SDL2_image install no pkg-config files on Windows: they come first by name (a static
+# library before the ones it uses), then SDL2, FreeType and FFmpeg with what they need.
+pkg_check_modules(WINDOWS_DEPS REQUIRED sdl2 freetype2 libavformat libavcodec libswscale libswresample libavutil)
 list(FILTER WINDOWS_DEPS_LDFLAGS EXCLUDE REGEX "^(-mwindows|-lSDL2main|-lmingw32)$")
+list(PREPEND WINDOWS_DEPS_LDFLAGS -lSDL2_mixer -lSDL2_ttf -lSDL2_image)
 add_library(kit_system INTERFACE)
 target_include_directories(kit_system INTERFACE ${WINDOWS_DEPS_INCLUDE_DIRS})
 target_compile_definitions(kit_system INTERFACE SDL_MAIN_HANDLED)
