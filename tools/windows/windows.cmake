@@ -9,7 +9,8 @@ list(FILTER WINDOWS_DEPS_LDFLAGS EXCLUDE REGEX "^(-mwindows|-lSDL2main|-lmingw32
 list(PREPEND WINDOWS_DEPS_LDFLAGS -lSDL2_mixer -lSDL2_ttf -lSDL2_image)
 add_library(kit_system INTERFACE)
 target_include_directories(kit_system INTERFACE ${WINDOWS_DEPS_INCLUDE_DIRS})
-target_compile_definitions(kit_system INTERFACE SDL_MAIN_HANDLED)
+# M_PI and the other constants of <cmath>, which glibc gives by default and MinGW only when asked.
+target_compile_definitions(kit_system INTERFACE SDL_MAIN_HANDLED _USE_MATH_DEFINES)
 # Statically linked throughout, the C++ and MinGW runtimes too: the programs import only Windows' own DLLs.
 target_link_libraries(kit_system INTERFACE ${WINDOWS_DEPS_LDFLAGS} -static)
 add_library(ffmpeg_libraries INTERFACE)
