@@ -18,10 +18,17 @@
 
 namespace fs = std::filesystem;
 
-// GDF/ and SE/ are linked where the system allows it, else copied (Windows without the right to make links).
-static void LinkOrCopy(const fs::path &from, const fs::path &to) {
+std::string GameDataFolder() {
+  const char *game = std::getenv("GAME_DIR");
+  return game != nullptr ? game : "game";
+}
+
+void LinkOrCopy(const fs::path &from, const fs::path &to) {
   std::error_code error;
-  fs::create_directory_symlink(from, to, error);
+  if (fs::is_directory(from))
+    fs::create_directory_symlink(from, to, error);
+  else
+    fs::create_symlink(from, to, error);
   if (error) fs::copy(from, to, fs::copy_options::recursive);
 }
 
@@ -38,10 +45,8 @@ TempGameFolder::TempGameFolder(bool linkGameData) {
   }
   fs::current_path(path);
   if (linkGameData) {
-    const char *game = std::getenv("GAME_DIR");
-    std::string dir = game != nullptr ? game : "game";
-    LinkOrCopy(fs::path(dir) / "GDF", "GDF");
-    LinkOrCopy(fs::path(dir) / "SE", "SE");
+    LinkOrCopy(fs::path(GameDataFolder()) / "GDF", "GDF");
+    LinkOrCopy(fs::path(GameDataFolder()) / "SE", "SE");
   }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,12 @@ struct TempGameFolder {
   ~TempGameFolder();
   std::string path, previous;
 };
+
+// The generated game data's folder (the environment variable GAME_DIR, else "game").
+std::string GameDataFolder();
+// A link at `to` to the file or folder `from`, or a copy where the system allows no link (Windows without the
+// right to make them).
+void LinkOrCopy(const std::filesystem::path &from, const std::filesystem::path &to);
 
 // The exit status of a program run by std::system (process_posix.cpp, process_win32.cpp); -1 when it did not exit.
 int ExitStatus(int systemResult);

@@ -28,5 +28,5 @@ PKG_CONFIG_LIBDIR="$deps_prefix/lib/pkgconfig" PKG_CONFIG_PATH="" \
   -DPKG_CONFIG_ARGN=--static -DGAME_DIR="$PWD/build/game" >/dev/null
 cmake --build build-windows
 
-tools/windows/package.sh
+deps_prefix="$deps_prefix" tools/windows/package.sh
 echo "Windows dependencies took ${deps_seconds} s this run"

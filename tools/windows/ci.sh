@@ -26,7 +26,7 @@ windows_path() { echo "Z:${1//\//\\}"; }
 
 echo "Starting Wine in $WINEPREFIX"
 wineboot -i >/dev/null 2>&1 || true
-wineserver -p # one server for every run below, stopped at the end
+wineserver -p 2>/dev/null || true # one server for every run below (perhaps already running), stopped at the end
 # Temporary folders on drive Z: too, so that the tests' Unix paths (/work/...) mean the same folder from there.
 mkdir -p "$work/temp"
 for variable in TEMP TMP; do
@@ -90,7 +90,8 @@ for program in build-windows/test_*.exe; do
     fail "$(basename "$program") (log in $log)"
     grep -E '^\[  FAILED|Failure' "$log" | head -n 20 || true
   fi
-  grep -A1 '^\[  SKIPPED' "$log" | sed 's/^/    /' || true
+  # A case that skips itself says why on the line after "Skipped".
+  grep -h -A1 ': Skipped$' "$log" | grep -v -e ': Skipped$' -e '^--$' | sed 's/^/    skipped: /' || true
 done
 
 tools/windows/window_check.sh "$work/window" || fail "window check"

@@ -45,14 +45,14 @@ jobs=$(nproc)
 
 # FFmpeg reduced to what the game plays: the kit's own movies (MPEG program stream, MPEG-1 video, MP2 sound), the
 # usual files a player may put in their place (MPEG-1/2, MP4 with H.264 and AAC, AVI with MPEG-4 and MP3, WebM or
-# Matroska with VP8 and Vorbis, Ogg Vorbis sound, WAV), and the few encoders the Windows test programs write their
-# sample movies with.
+# Matroska with VP8 and Vorbis, Ogg Vorbis sound, WAV), and the few encoders and muxers the Windows test programs
+# write their sample movies with (FFmpeg names the "mpeg" muxer mpeg1system).
 ffmpeg_components=(
   --enable-demuxer=mpegps,mpegvideo,mov,matroska,avi,ogg,wav
   --enable-decoder=mpeg1video,mpeg2video,mpeg4,h264,vp8,mp2,mp3,aac,vorbis,pcm_s16le,pcm_u8
   --enable-parser=mpegvideo,mpegaudio,mpeg4video,h264,aac,vorbis,vp8
   --enable-encoder=mpeg1video,mpeg4,mp2,pcm_s16le
-  --enable-muxer=mpeg,matroska
+  --enable-muxer=mpeg1system,matroska
   --enable-protocol=file)
 
 cmake_dep() {
