@@ -94,7 +94,7 @@ TEST(MissingAssets, AnyOnePictureMissingEndsTheGameInOrderWhereItIsNeeded) {
 // Every picture of the game folder in turn (about a hundred runs of the trial): tools/reliability/long.sh.
 TEST(MissingAssets, DISABLED_EveryPictureMissingEndsTheGameInOrder) {
   std::vector<std::string> pictures;
-  for (const auto &entry : fs::directory_iterator(fs::path(GameDir()) / "GDF")) {
+  for (const auto &entry : fs::directory_iterator(fs::path(GameDataFolder()) / "GDF")) {
     if (entry.path().extension() == ".als") pictures.push_back("GDF/" + entry.path().filename().string());
   }
   std::sort(pictures.begin(), pictures.end());

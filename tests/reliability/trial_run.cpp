@@ -11,21 +11,16 @@ namespace fs = std::filesystem;
 
 static const fs::path scriptsDir = fs::path(__FILE__).parent_path().parent_path() / "scripts";
 
-std::string GameDir() {
-  const char *dir = std::getenv("GAME_DIR");
-  return dir != nullptr ? dir : "game";
-}
-
 void MakeGameCopy(const fs::path &dir, const std::set<std::string> &omit, const std::set<std::string> &broken) {
   for (const char *sub : {"GDF", "SE"}) {
     fs::create_directories(dir / sub);
-    for (const auto &entry : fs::directory_iterator(fs::path(GameDir()) / sub)) {
+    for (const auto &entry : fs::directory_iterator(fs::path(GameDataFolder()) / sub)) {
       std::string name = std::string(sub) + "/" + entry.path().filename().string();
       if (omit.count(name) != 0) continue;
       if (broken.count(name) != 0) {
         WriteBytes((dir / name).string(), std::vector<unsigned char>(4096, 0x5a));
       } else {
-        fs::create_symlink(fs::absolute(entry.path()), dir / name);
+        LinkOrCopy(fs::absolute(entry.path()), dir / name);
       }
     }
   }
