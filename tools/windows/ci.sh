@@ -81,6 +81,9 @@ echo "  left out: reliability/interrupted_saves_test.cpp (it kills forked copies
 echo "  left out: tutorial/texts_test.cpp (it reads the texts with iconv; they are the same bytes as on Linux)"
 skipped="Determinism.TheGameLibraryCallsNoClockAndNoRandomNumberGenerator"
 echo "  skipped: $skipped (it reads the game library's symbols with Linux's nm; the same library is checked on Linux)"
+skipped="$skipped:MissingAssets.ThePlayersProgramEndsWithStatusZeroWhenABootPictureIsMissing"
+echo "  skipped: MissingAssets.ThePlayersProgramEndsWithStatusZeroWhenABootPictureIsMissing (it starts the window"
+echo "    program through a POSIX shell line with a VAR=value prefix, which Windows' cmd has no form for)"
 for program in build-windows/test_*.exe; do
   log="$work/$(basename "$program" .exe).log"
   if GAME_DIR=$(windows_path "$PWD/build/game") wine "$program" --gtest_brief=1 --gtest_filter="-$skipped" \
@@ -91,7 +94,7 @@ for program in build-windows/test_*.exe; do
     grep -E '^\[  FAILED|Failure' "$log" | head -n 20 || true
   fi
   # A case that skips itself says why on the line after "Skipped".
-  grep -h -A1 ': Skipped$' "$log" | grep -v -e ': Skipped$' -e '^--$' | sed 's/^/    skipped: /' || true
+  tr -d '\r' <"$log" | grep -h -A1 ': Skipped$' | grep -v -e ': Skipped$' -e '^--$' | sed 's/^/    skipped: /' || true
 done
 
 tools/windows/window_check.sh "$work/window" || fail "window check"
