@@ -1,11 +1,9 @@
 // The fuzz harnesses (see targets.h).
 #include "fuzz/targets.h"
 
-#include <sys/stat.h>
-
-#include <dirent.h>
 #include <cstdio>
-#include <cstring>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "app/shell.h"
@@ -20,8 +18,9 @@
 #include "tutorial/tutorial.h"
 
 void FuzzMakeGameFolder() {
-  mkdir("GDF", 0777);
-  mkdir("save", 0777);
+  std::error_code ignored;
+  std::filesystem::create_directory("GDF", ignored);
+  std::filesystem::create_directory("save", ignored);
 }
 
 // The old file is removed first: a file truncated and written again is flushed to the disk on close, which would
@@ -47,13 +46,13 @@ static std::vector<uint8_t> ReadRaw(const char *path, bool *found) {
 
 // Files of the folder whose names begin with the prefix (temporary files are named after the file they replace).
 static int CountFiles(const char *folder, const char *prefix) {
-  DIR *dir = opendir(folder);
-  if (dir == nullptr) return -1;
+  std::error_code error;
+  std::filesystem::directory_iterator entries(folder, error);
+  if (error) return -1;
   int count = 0;
-  while (dirent *entry = readdir(dir)) {
-    if (std::strncmp(entry->d_name, prefix, std::strlen(prefix)) == 0) count++;
+  for (const auto &entry : entries) {
+    if (entry.path().filename().string().rfind(prefix, 0) == 0) count++;
   }
-  closedir(dir);
   return count;
 }
 

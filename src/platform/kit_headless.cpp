@@ -317,15 +317,11 @@ static KitDateTime fixedDateTime;
 
 // Local time follows the virtual clock from 09:00:00 on 3 February 2012, so that runs are the same whenever they
 // are made (the save files and the screens that show them hold the date).
+// The start is given in seconds since 1970 (UTC) and read back with the standard gmtime, which every system has.
 static int VirtualDateTime(KitDateTime *out) {
-  std::tm start = {};
-  start.tm_year = 2012 - 1900;
-  start.tm_mon = 1;
-  start.tm_mday = 3;
-  start.tm_hour = 9;
-  std::time_t now = timegm(&start) + static_cast<std::time_t>(HeadlessClockMs() / 1000);
-  std::tm local;
-  gmtime_r(&now, &local);
+  const std::time_t start = 1328259600; // 2012-02-03 09:00:00
+  std::time_t now = start + static_cast<std::time_t>(HeadlessClockMs() / 1000);
+  std::tm local = *std::gmtime(&now);
   *out =
       KitDateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
   return 0;

@@ -9,12 +9,12 @@
 #include "platform/kit_sdl.h"
 
 #include <SDL2/SDL_image.h>
-#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <thread>
@@ -145,26 +145,6 @@ int SetWindowedMode(int windowed) {
   return 0;
 }
 
-// SDL's ALSA driver reaches sound cards through /dev/snd (a sound server behind ALSA is reached by SDL's own
-// PulseAudio and PipeWire drivers, which come first). On a machine without /dev/snd it can only fail to open, and
-// the switch to the silent driver then waits for ALSA's device watcher to stop: a tenth of a second of start-up.
-// The sndio driver, with no sndio server running, falls back to the same ALSA cards: it too can only fail there,
-// after two lines of ALSA errors on stderr (and libsndio leaks the ALSA output it opened for them). So, unless the
-// player chose a driver (SDL_AUDIODRIVER), the drivers are tried without ALSA and sndio, the silent one last.
-static void LeaveOutCardDriversWithoutSoundCards() {
-  struct stat info;
-  const char *chosen = SDL_GetHint(SDL_HINT_AUDIODRIVER);
-  if ((chosen != nullptr && chosen[0] != '\0') || stat("/dev/snd", &info) == 0) return;
-  std::string drivers;
-  for (int i = 0; i < SDL_GetNumAudioDrivers(); i++) {
-    std::string name = SDL_GetAudioDriver(i);
-    // disk would write the sound to a file
-    if (name == "alsa" || name == "sndio" || name == "disk" || name == "dummy") continue;
-    drivers += name + ",";
-  }
-  SDL_SetHint(SDL_HINT_AUDIODRIVER, (drivers + "dummy").c_str());
-}
-
 static int OpenAudio() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
       Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr,
@@ -188,14 +168,6 @@ static int IsSoftwareOpenGl() {
          std::strstr(text, "Software Rasterizer") != nullptr || std::strstr(text, "swrast") != nullptr;
 }
 
-// A graphics card is reached through a device node: /dev/dri, or /dev/nvidia0 for NVIDIA's own driver. Without
-// either, every OpenGL draws on the processor, and making one only to find that out (and throw it away) costs
-// about a fifth of a second of start-up.
-static int HasGraphicsDevice() {
-  struct stat info;
-  return stat("/dev/dri", &info) == 0 || stat("/dev/nvidia0", &info) == 0;
-}
-
 int StartKit() {
   if (started) return 0;
   // Only what the game uses: other subsystems (game controllers, haptics, sensors) cost start-up time.
@@ -213,7 +185,7 @@ int StartKit() {
   }
   SDL_SetWindowMinimumSize(window, kitScreenWidth, kitScreenHeight);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  if (HasGraphicsDevice()) {
+  if (KitHasGraphicsDevice()) {
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   }
@@ -244,7 +216,7 @@ int StartKit() {
   KitSeedRandom(static_cast<uint32_t>(SDL_GetPerformanceCounter()));
   // Without a sound device the game runs on in silence: SDL's dummy driver takes the sounds, so they still load
   // and every handle behaves as usual.
-  LeaveOutCardDriversWithoutSoundCards();
+  KitLeaveOutSilentSoundDrivers();
   audioOpen = OpenAudio();
   if (!audioOpen) {
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
@@ -370,15 +342,14 @@ static void SaveScreenshot() {
   unsigned char *rgba = static_cast<unsigned char *>(SDL_malloc(kitScreenWidth * kitScreenHeight * 4));
   if (rgba == nullptr) return;
   if (ReadFrame(rgba, 0) == 0) {
-    mkdir(folder.c_str(), 0777);
+    std::error_code error;
+    std::filesystem::create_directory(folder, error);
     char name[64];
-    std::time_t now = std::time(nullptr);
-    std::tm local;
-    localtime_r(&now, &local);
+    std::tm local{};
+    KitLocalTime(std::time(nullptr), &local);
     std::strftime(name, sizeof name, "/%Y%m%d-%H%M%S", &local);
     std::string stem = folder + name, path = stem + ".png";
-    struct stat info;
-    for (int n = 2; stat(path.c_str(), &info) == 0; n++) path = stem + "-" + std::to_string(n) + ".png";
+    for (int n = 2; std::filesystem::exists(path, error); n++) path = stem + "-" + std::to_string(n) + ".png";
     SDL_Surface *frame = SDL_CreateRGBSurfaceWithFormatFrom(rgba, kitScreenWidth, kitScreenHeight, 32,
                                                             kitScreenWidth * 4, SDL_PIXELFORMAT_RGBA32);
     if (frame != nullptr && IMG_SavePNG(frame, path.c_str()) == 0)

@@ -1,7 +1,6 @@
 // The autoplay runner as a program: exit codes, messages naming the script line, and its commands against the
 // game running on the generated data.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <fstream>
@@ -26,7 +25,7 @@ Result Play(const std::string &script, const std::string &data = ".") {
   std::string command =
       std::string(AUTOPLAY_PATH) + " --data " + data + " --trace trace.txt test.play 2> errors.txt";
   int raw = std::system(command.c_str());
-  Result r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, "", ""};
+  Result r{ExitStatus(raw), "", ""};
   std::stringstream errors, trace;
   errors << std::ifstream("errors.txt").rdbuf();
   trace << std::ifstream("trace.txt").rdbuf();

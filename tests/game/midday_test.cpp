@@ -45,11 +45,11 @@ TEST(MiddayPicture, AMissingPictureEndsTheGame) {
   GameFolder folder;
   // A private GDF with everything but the small picture.
   fs::path gdf = fs::path(folder.path) / "GDF";
-  fs::path source = fs::read_symlink(gdf);
-  fs::remove(gdf);
+  fs::path source = fs::path(GameDataFolder()) / "GDF";
+  fs::remove_all(gdf);
   fs::create_directory(gdf);
   for (const auto &entry : fs::directory_iterator(source))
-    if (entry.path().filename() != "10-03.als") fs::create_symlink(entry.path(), gdf / entry.path().filename());
+    if (entry.path().filename() != "10-03.als") LinkOrCopy(entry.path(), gdf / entry.path().filename());
   currentScene = kSceneMidday;
   EXPECT_EQ(LoadScene(kSceneMidday), -1);
   EXPECT_EQ(quitRequested, 1);

@@ -1,9 +1,5 @@
 // Slot save files on disk: the byte layout, the newline pairs, replacing a slot and failing without damage.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -12,6 +8,7 @@
 #include "game/save_file.h"
 #include "game_test_util.h"
 #include "platform/kit_headless.h"
+#include "support/read_only_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -110,52 +107,6 @@ TEST(SlotFile, SavingTwiceKeepsOnlyTheSecondState) {
   }
   EXPECT_EQ(entries, 1);
 }
-
-// Makes a directory unwritable for as long as it lives: permissions first, and for a superuser, whom permissions
-// do not stop, the file system's immutable flag. `works` tells whether creating a file there now fails.
-class ReadOnlyDirectory {
- public:
-  explicit ReadOnlyDirectory(const std::string &dir) : dir(dir) {
-    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-    if (!CanCreateFile()) {
-      works = true;
-      return;
-    }
-    int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-    int flags = 0;
-    if (fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-      flags |= FS_IMMUTABLE_FL;
-      immutable = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    if (fd >= 0) close(fd);
-    works = !CanCreateFile();
-  }
-  ~ReadOnlyDirectory() {
-    if (immutable) {
-      int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-      int flags = 0;
-      if (fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-        flags &= ~FS_IMMUTABLE_FL;
-        ioctl(fd, FS_IOC_SETFLAGS, &flags);
-      }
-      if (fd >= 0) close(fd);
-    }
-    fs::permissions(dir, fs::perms::owner_all);
-  }
-  bool works = false;
-
- private:
-  bool CanCreateFile() {
-    std::string probe = dir + "/probe";
-    int fd = open(probe.c_str(), O_WRONLY | O_CREAT, 0600);
-    if (fd < 0) return false;
-    close(fd);
-    unlink(probe.c_str());
-    return true;
-  }
-  std::string dir;
-  bool immutable = false;
-};
 
 TEST(SlotFile, FailedSaveReportsFailureAndKeepsTheOldFile) {
   GameFolder folder;

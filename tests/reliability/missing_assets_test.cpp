@@ -94,7 +94,7 @@ TEST(MissingAssets, AnyOnePictureMissingEndsTheGameInOrderWhereItIsNeeded) {
 // Every picture of the game folder in turn (about a hundred runs of the trial): tools/reliability/long.sh.
 TEST(MissingAssets, DISABLED_EveryPictureMissingEndsTheGameInOrder) {
   std::vector<std::string> pictures;
-  for (const auto &entry : fs::directory_iterator(fs::path(GameDir()) / "GDF")) {
+  for (const auto &entry : fs::directory_iterator(fs::path(GameDataFolder()) / "GDF")) {
     if (entry.path().extension() == ".als") pictures.push_back("GDF/" + entry.path().filename().string());
   }
   std::sort(pictures.begin(), pictures.end());
@@ -116,7 +116,7 @@ int RunPlayersProgramWithoutOpeningPicture(const fs::path &dir, const std::strin
   std::string command = "cd " + dir.string() + " && env " + sound + " SDL_VIDEODRIVER=dummy timeout 120 " +
                         game.string() + " 2> errors.txt";
   int raw = std::system(command.c_str());
-  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return ExitStatus(raw);
 }
 
 // The line the player's program says when the opening's picture is missing (the window's message box says the

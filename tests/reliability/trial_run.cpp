@@ -1,8 +1,6 @@
 // Whole-trial runs for the reliability tests (see trial_run.h).
 #include "trial_run.h"
 
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -13,21 +11,16 @@ namespace fs = std::filesystem;
 
 static const fs::path scriptsDir = fs::path(__FILE__).parent_path().parent_path() / "scripts";
 
-std::string GameDir() {
-  const char *dir = std::getenv("GAME_DIR");
-  return dir != nullptr ? dir : "game";
-}
-
 void MakeGameCopy(const fs::path &dir, const std::set<std::string> &omit, const std::set<std::string> &broken) {
   for (const char *sub : {"GDF", "SE"}) {
     fs::create_directories(dir / sub);
-    for (const auto &entry : fs::directory_iterator(fs::path(GameDir()) / sub)) {
+    for (const auto &entry : fs::directory_iterator(fs::path(GameDataFolder()) / sub)) {
       std::string name = std::string(sub) + "/" + entry.path().filename().string();
       if (omit.count(name) != 0) continue;
       if (broken.count(name) != 0) {
         WriteBytes((dir / name).string(), std::vector<unsigned char>(4096, 0x5a));
       } else {
-        fs::create_symlink(fs::absolute(entry.path()), dir / name);
+        LinkOrCopy(fs::absolute(entry.path()), dir / name);
       }
     }
   }
@@ -45,7 +38,7 @@ TrialRun PlayTrial(const fs::path &dir, const std::string &environment, const st
                         " --trace " + (dir / "trace.txt").string() + " --shots " + dir.string() + " " +
                         (scriptsDir / "full_trial.play").string() + " 2> " + (dir / "errors.txt").string();
   int raw = std::system(command.c_str());
-  TrialRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(dir / "errors.txt"), {}};
+  TrialRun run{ExitStatus(raw), ReadText(dir / "errors.txt"), {}};
   std::istringstream lines(ReadText(dir / "trace.txt"));
   for (std::string line; std::getline(lines, line);) run.trace.push_back(line);
   return run;

@@ -7,9 +7,6 @@
 #include <string>
 #include <vector>
 
-// The game folder named by GAME_DIR.
-std::string GameDir();
-
 // Fills `dir` with GDF/ and SE/ holding links to every generated file but the omitted ones ("GDF/oc1.als",
 // "SE/s14"); the broken ones are files of junk bytes.
 void MakeGameCopy(const std::filesystem::path &dir, const std::set<std::string> &omit,

@@ -1,13 +1,12 @@
 // Test helpers shared by the test programs.
 #include "support/game_folder.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -19,18 +18,35 @@
 
 namespace fs = std::filesystem;
 
+std::string GameDataFolder() {
+  const char *game = std::getenv("GAME_DIR");
+  return game != nullptr ? game : "game";
+}
+
+void LinkOrCopy(const fs::path &from, const fs::path &to) {
+  std::error_code error;
+  if (fs::is_directory(from))
+    fs::create_directory_symlink(from, to, error);
+  else
+    fs::create_symlink(from, to, error);
+  if (error) fs::copy(from, to, fs::copy_options::recursive);
+}
+
 TempGameFolder::TempGameFolder(bool linkGameData) {
   previous = fs::current_path().string();
-  std::string pattern = (fs::temp_directory_path() / "tolven2-test-XXXXXX").string();
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  path = mkdtemp(name.data());
+  std::random_device seed;
+  std::mt19937 pick(seed());
+  for (;;) {
+    fs::path candidate = fs::temp_directory_path() / ("tolven2-test-" + std::to_string(pick()));
+    if (fs::create_directory(candidate)) {
+      path = candidate.string();
+      break;
+    }
+  }
   fs::current_path(path);
   if (linkGameData) {
-    const char *game = std::getenv("GAME_DIR");
-    std::string dir = game != nullptr ? game : "game";
-    fs::create_directory_symlink(fs::path(dir) / "GDF", "GDF");
-    fs::create_directory_symlink(fs::path(dir) / "SE", "SE");
+    LinkOrCopy(fs::path(GameDataFolder()) / "GDF", "GDF");
+    LinkOrCopy(fs::path(GameDataFolder()) / "SE", "SE");
   }
 }
 
@@ -113,20 +129,24 @@ Pixel PixelAt(int x, int y) {
 }
 
 TraceCapture::TraceCapture() {
-  file = open_memstream(&text, &size);
+  std::random_device seed;
+  path = (fs::temp_directory_path() / ("tolven2-trace-" + std::to_string(seed()))).string();
+  file = std::fopen(path.c_str(), "wb");
   HeadlessSetTrace(file);
 }
 
 TraceCapture::~TraceCapture() {
   HeadlessSetTrace(nullptr);
   if (file != nullptr) std::fclose(file);
-  std::free(text);
+  std::error_code ignored;
+  fs::remove(path, ignored);
 }
 
 std::vector<std::string> TraceCapture::Events(const char *event) {
   std::fflush(file);
   std::vector<std::string> found;
-  std::istringstream lines(std::string(text, size));
+  std::vector<unsigned char> bytes = ReadBytes(path);
+  std::istringstream lines(std::string(bytes.begin(), bytes.end()));
   std::string line;
   while (std::getline(lines, line)) {
     // "FRAME EVENT ARGS"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,15 @@ struct TempGameFolder {
   ~TempGameFolder();
   std::string path, previous;
 };
+
+// The generated game data's folder (the environment variable GAME_DIR, else "game").
+std::string GameDataFolder();
+// A link at `to` to the file or folder `from`, or a copy where the system allows no link (Windows without the
+// right to make them).
+void LinkOrCopy(const std::filesystem::path &from, const std::filesystem::path &to);
+
+// The exit status of a program run by std::system (process_posix.cpp, process_win32.cpp); -1 when it did not exit.
+int ExitStatus(int systemResult);
 
 // A 24-bit BMP of width x height filled with one colour; with als, the signature is replaced by two spaces.
 std::vector<unsigned char> SolidBmp(int width, int height, int r, int g, int b, bool als = true);
@@ -30,8 +40,7 @@ struct TraceCapture {
   // The arguments of every trace line of this event ("sound", "music", "stop", "volume", "movie", "write", ...),
   // in order.
   std::vector<std::string> Events(const char *event);
-  char *text = nullptr;
-  size_t size = 0;
+  std::string path; // a temporary file (every system has one; not every system has memory streams)
   FILE *file = nullptr;
 };
 

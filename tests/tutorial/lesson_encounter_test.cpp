@@ -2,7 +2,6 @@
 // judged pairs' sounds, the two movies and the music where they belong, and every bar has caught up with its value
 // by the page that explains the pair, powered up or not.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -47,7 +46,7 @@ int RunScript(int seed, std::vector<Event> *events) {
     if (!e.args.empty()) e.args.erase(0, 1);
     events->push_back(e);
   }
-  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return ExitStatus(raw);
 }
 
 // Index of the first event at or after `from` with this name and arguments; -1 when there is none.

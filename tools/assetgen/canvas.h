@@ -39,7 +39,7 @@ void BlitScaled(Canvas &c, const Canvas &src, int x, int y, int w, int h);
 // src scaled to w x h by picking the nearest pixel, skipping key pixels (for sprites that must keep clean edges).
 void BlitScaledKeyed(Canvas &c, const Canvas &src, int x, int y, int w, int h);
 
-// Text in the game's font (IPAGothic through fontconfig), UTF-8. Over opaque pixels the glyph edges are blended;
+// Text in the game's font (IPAGothic, found by the kit), UTF-8. Over opaque pixels the glyph edges are blended;
 // over key pixels a glyph pixel is either fully drawn or left transparent. outline 0 means none, else a one-pixel
 // ring in outlineColour. Returns the width drawn.
 int DrawText(Canvas &c, int x, int y, const std::string &text, int size, uint32_t colour, int outline = 0,
@@ -47,7 +47,7 @@ int DrawText(Canvas &c, int x, int y, const std::string &text, int size, uint32_
 int TextWidth(const std::string &text, int size);
 int DrawTextCentred(Canvas &c, int cx, int y, const std::string &text, int size, uint32_t colour, int outline = 0,
                     uint32_t outlineColour = 0);
-// Opens the font library; the path of the font file is found through fontconfig. false when no font is found.
+// Opens the font library; the path of the font file is found by the kit. false when no font is found.
 bool StartText();
 void StopText();
 

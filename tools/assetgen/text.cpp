@@ -1,12 +1,12 @@
-// Text painted into pictures, in the same font the game draws its message lines with (IPAGothic, found through
-// fontconfig, rendered by SDL2_ttf).
+// Text painted into pictures, in the same font the game draws its message lines with (IPAGothic, found by the
+// kit's KitFindFontFile, rendered by SDL2_ttf).
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <map>
 
 #include "canvas.h"
+#include "platform/common/kit_common.h"
 
 static std::string fontPath;
 static std::map<int, TTF_Font *> fontsBySize;
@@ -14,17 +14,7 @@ static std::map<int, TTF_Font *> fontsBySize;
 bool StartText() {
   if (!TTF_WasInit() && TTF_Init() != 0) return false;
   if (!fontPath.empty()) return true;
-  FcInit();
-  FcPattern *pattern = FcNameParse(reinterpret_cast<const FcChar8 *>("IPAGothic"));
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result;
-  FcPattern *match = FcFontMatch(nullptr, pattern, &result);
-  FcChar8 *file = nullptr;
-  if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
-    fontPath = reinterpret_cast<char *>(file);
-  if (match) FcPatternDestroy(match);
-  FcPatternDestroy(pattern);
+  fontPath = KitFindFontFile();
   return !fontPath.empty();
 }
 

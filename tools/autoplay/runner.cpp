@@ -1,11 +1,10 @@
 // The autoplay runner: boots the game on the headless kit in a data folder and plays a script against it.
 #include "runner.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -152,8 +151,9 @@ void WriteBytes(const Command &c) {
   size_t slash = path.rfind('/');
   if (slash != std::string::npos) {
     std::string dirs = path.substr(0, slash);
-    std::string command = "mkdir -p '" + dirs + "'";
-    if (dirs.find('\'') != std::string::npos || std::system(command.c_str()) != 0) Fail(c, "cannot create " + dirs);
+    std::error_code error;
+    std::filesystem::create_directories(dirs, error);
+    if (!std::filesystem::is_directory(dirs, error)) Fail(c, "cannot create " + dirs);
   }
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   for (int b : c.bytes) out.put(static_cast<char>(b));
@@ -216,9 +216,11 @@ void RunCommand(size_t &i) {
       if (!Holds(c.condition, &seen)) Fail(c, "expected '" + c.condition.text + "' but " + seen);
       break;
     case kBytes: CheckBytes(c); break;
-    case kNoFile:
-      if (access(c.text.c_str(), F_OK) == 0) Fail(c, c.text + " exists");
+    case kNoFile: {
+      std::error_code error;
+      if (std::filesystem::exists(c.text, error)) Fail(c, c.text + " exists");
       break;
+    }
     case kShot: {
       std::string path = player.shotsDir + "/" + c.text;
       if (HeadlessWriteScreenshot(path.c_str()) != 0) Fail(c, "cannot write the screenshot " + path);
@@ -277,11 +279,13 @@ int Usage() {
   return 2;
 }
 
+// Paths given on the command line keep working after the runner moves into the game folder. std::filesystem
+// knows a Windows path with a drive letter ("C:\\game", "D:/traces") for an absolute one.
 std::string Absolute(const std::string &path) {
-  if (path.empty() || path[0] == '/') return path;
-  char cwd[4096];
-  if (getcwd(cwd, sizeof cwd) == nullptr) return path;
-  return std::string(cwd) + "/" + path;
+  std::error_code error;
+  if (path.empty() || std::filesystem::path(path).is_absolute()) return path;
+  std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  return error ? path : absolute.string();
 }
 
 } // namespace
@@ -317,16 +321,21 @@ int RunAutoplay(int argc, char **argv) {
   }
   // With --data the script's paths are relative to that folder; without it the game finds its folders by its
   // own rule, as the installed program does.
+  std::error_code folderError;
   if (data.empty()) {
     if (KitUseFolders(nullptr) != 0) return 2;
-  } else if (chdir(data.c_str()) != 0 || access("GDF", F_OK) != 0) {
-    std::fprintf(stderr, "%s: not a game folder (it needs GDF/ and SE/)\n", data.c_str());
-    return 2;
+  } else {
+    std::filesystem::current_path(data, folderError);
+    if (folderError || !std::filesystem::exists("GDF", folderError)) {
+      std::fprintf(stderr, "%s: not a game folder (it needs GDF/ and SE/)\n", data.c_str());
+      return 2;
+    }
   }
   if (!shots.empty()) player.shotsDir = shots;
   FILE *trace = nullptr;
   if (!tracePath.empty()) {
-    trace = std::fopen(tracePath.c_str(), "w");
+    // Binary: the same bytes on every platform (no carriage returns on Windows).
+    trace = std::fopen(tracePath.c_str(), "wb");
     if (trace == nullptr) {
       std::fprintf(stderr, "%s: cannot write the trace\n", tracePath.c_str());
       return 2;

@@ -1,11 +1,6 @@
 // Files, time and random numbers: the parts of the kit that need no window.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <vector>
 
 #include "platform/common/kit_common.h"
@@ -16,57 +11,16 @@ int (*kitDateTimeHook)(KitDateTime *out) = nullptr;
 
 int MakeSaveDirectory() {
   std::string folder = KitPath(".\\save");
-  if (folder.empty()) return -1;
-  if (mkdir(folder.c_str(), 0777) == 0) return 0;
-  struct stat info;
-  if (errno == EEXIST && stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return 0;
-  return -1;
-}
-
-static int WriteAll(int fd, const unsigned char *bytes, int size) {
-  int done = 0;
-  while (done < size) {
-    ssize_t wrote = write(fd, bytes + done, static_cast<size_t>(size - done));
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) return -1;
-    done += static_cast<int>(wrote);
-  }
-  return 0;
-}
-
-int WriteFileAtomically(const char *gamePath, const unsigned char *bytes, int size) {
-  if (size < 0 || (bytes == nullptr && size > 0)) return -1;
-  std::string path = KitPath(gamePath);
-  if (path.empty()) return -1; // no folder for saves on this machine
-  std::string::size_type slash = path.rfind('/');
-  std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
-  if (folder.empty()) folder = "/";
-  // The temporary file sits in the same folder, so the rename below replaces the old file in one step.
-  std::string temporary = path + ".XXXXXX";
-  int fd = mkstemp(&temporary[0]);
-  if (fd < 0) return -1;
-  fchmod(fd, 0644);
-  bool good = WriteAll(fd, bytes, size) == 0 && fsync(fd) == 0;
-  if (close(fd) != 0) good = false;
-  if (!good || rename(temporary.c_str(), path.c_str()) != 0) {
-    unlink(temporary.c_str());
-    return -1;
-  }
-  // The rename itself lives in the folder; syncing the folder makes it survive a crash.
-  int folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (folderFd >= 0) {
-    fsync(folderFd);
-    close(folderFd);
-  }
-  if (kitWriteHook != nullptr) kitWriteHook(gamePath);
-  return 0;
+  if (folder.empty()) return -1; // no folder for saves on this machine
+  std::error_code error;
+  std::filesystem::create_directory(folder, error);
+  return std::filesystem::is_directory(folder, error) ? 0 : -1;
 }
 
 int GetLocalDateTime(KitDateTime *out) {
   if (kitDateTimeHook != nullptr) return kitDateTimeHook(out);
-  std::time_t now = std::time(nullptr);
   std::tm local;
-  localtime_r(&now, &local);
+  if (KitLocalTime(std::time(nullptr), &local) != 0) return -1;
   out->year = local.tm_year + 1900;
   out->month = local.tm_mon + 1;
   out->day = local.tm_mday;

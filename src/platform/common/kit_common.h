@@ -7,6 +7,8 @@
 #include <SDL2/SDL_mixer.h>
 
 #include <cstdint>
+#include <ctime>
+#include <string>
 
 extern "C" {
 struct AVFormatContext;
@@ -30,13 +32,26 @@ void KitAttachRenderer(SDL_Renderer *renderer, SDL_Surface *screen);
 void KitDetachRenderer();
 SDL_Renderer *KitRenderer();
 
-// Text. KitOpenFont finds the monospaced Japanese font through fontconfig and opens it at 16 px; without one it
-// prints one line to stderr naming the package to install and returns -1, and DrawText then draws nothing.
+// Text. KitOpenFont finds the monospaced Japanese font (KitFindFontFile) and opens it at 16 px; without one it
+// prints one line to stderr with kitFontAdvice (how to get one) and returns -1, and DrawText then draws nothing.
 int KitOpenFont();
+// The system's font lookup (text_posix.cpp through fontconfig, text_win32.cpp beside the program and in the Windows
+// fonts folder): the file of a Japanese font, or empty.
+std::string KitFindFontFile();
+extern const char *const kitFontAdvice;
 void KitCloseFont();
 void KitFreeTextCache();
 // Shift-JIS (CP932) to UTF-8 into out (always terminated); returns the UTF-8 length.
 int KitShiftJisToUtf8(const char *text, char *out, int outSize);
+
+// The local time of a moment (files_posix.cpp, files_win32.cpp): 0, or -1 when the system cannot tell it.
+int KitLocalTime(std::time_t when, std::tm *out);
+
+// The window back end's device probes (devices_posix.cpp, devices_win32.cpp). KitLeaveOutSilentSoundDrivers sets
+// SDL's list of sound drivers without those that can only fail on this machine (unless the player chose one);
+// KitHasGraphicsDevice: 0 when no graphics card can be reached, so OpenGL would only draw on the processor.
+void KitLeaveOutSilentSoundDrivers();
+int KitHasGraphicsDevice();
 
 // Random numbers: one generator for both back ends, seeded by the back end (a fixed seed in tests).
 void KitSeedRandom(uint32_t seed);

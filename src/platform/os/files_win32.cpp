@@ -1,0 +1,58 @@
+// Files on Windows: a file is replaced by writing a temporary one beside it, flushing it to the disk (_commit) and
+// moving it over the old one with MoveFileEx, which replaces it in one step; the local time.
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+#include <share.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <ctime>
+#include <string>
+
+#include "platform/common/kit_common.h"
+#include "platform/kit.h"
+
+static int WriteAll(int fd, const unsigned char *bytes, int size) {
+  int done = 0;
+  while (done < size) {
+    int wrote = _write(fd, bytes + done, static_cast<unsigned>(size - done));
+    if (wrote <= 0) return -1;
+    done += wrote;
+  }
+  return 0;
+}
+
+// A new file beside path that no other writer uses (named by this process and a counter); -1 when none can be
+// made.
+static int CreateTemporary(const std::string &path, std::string *temporary) {
+  static unsigned counter = 0;
+  for (int attempt = 0; attempt < 100; attempt++) {
+    *temporary = path + "." + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(counter++) + ".tmp";
+    int fd = -1;
+    _sopen_s(&fd, temporary->c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _SH_DENYRW, _S_IREAD | _S_IWRITE);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+int WriteFileAtomically(const char *gamePath, const unsigned char *bytes, int size) {
+  if (size < 0 || (bytes == nullptr && size > 0)) return -1;
+  std::string path = KitPath(gamePath);
+  if (path.empty()) return -1; // no folder for saves on this machine
+  std::string temporary;
+  int fd = CreateTemporary(path, &temporary);
+  if (fd < 0) return -1;
+  bool good = WriteAll(fd, bytes, size) == 0 && _commit(fd) == 0;
+  if (_close(fd) != 0) good = false;
+  // WRITE_THROUGH returns only once the move is on the disk, as the folder's fsync does on POSIX systems.
+  if (!good || !MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    _unlink(temporary.c_str());
+    return -1;
+  }
+  if (kitWriteHook != nullptr) kitWriteHook(gamePath);
+  return 0;
+}
+
+int KitLocalTime(std::time_t when, std::tm *out) { return localtime_s(out, &when) == 0 ? 0 : -1; }
