@@ -2,12 +2,12 @@
 // game names its files as it always has (".\GDF\bg01.als", ".\save\save0"); KitPath maps the first part of such a
 // path to the folder chosen here. Written with SDL's folder calls, so the same rule holds on every system.
 #include <SDL2/SDL.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "platform/common/kit_common.h"
 #include "platform/kit.h"
 
 // Until KitUseFolders runs (the tests and the autoplay runner with --data), every folder is relative to the
@@ -67,7 +67,7 @@ int KitUseFolders(const char *dataDir) {
   }
   // An installed copy never takes saves, even from a user who may write there (root); a game folder of one's
   // own keeps them in its save/ (the portable layout).
-  if (dataFolder != installed && access(dataFolder.c_str(), W_OK) == 0) {
+  if (dataFolder != installed && KitFolderWritable(dataFolder)) {
     userFolder = dataFolder;
     return 0;
   }

@@ -46,6 +46,9 @@ int KitShiftJisToUtf8(const char *text, char *out, int outSize);
 
 // The local time of a moment (files_posix.cpp, files_win32.cpp): 0, or -1 when the system cannot tell it.
 int KitLocalTime(std::time_t when, std::tm *out);
+// Whether this user may make files in the folder (per system: the permission bits on POSIX; on Windows, where a
+// folder's read-only flag says nothing of its access rules, by making a file there that vanishes when closed).
+bool KitFolderWritable(const std::string &folder);
 
 // The window back end's device probes (devices_posix.cpp, devices_win32.cpp). KitLeaveOutSilentSoundDrivers sets
 // SDL's list of sound drivers without those that can only fail on this machine (unless the player chose one);

@@ -49,3 +49,5 @@ int WriteFileAtomically(const char *gamePath, const unsigned char *bytes, int si
 }
 
 int KitLocalTime(std::time_t when, std::tm *out) { return localtime_r(&when, out) != nullptr ? 0 : -1; }
+
+bool KitFolderWritable(const std::string &folder) { return access(folder.c_str(), W_OK) == 0; }

@@ -56,3 +56,12 @@ int WriteFileAtomically(const char *gamePath, const unsigned char *bytes, int si
 }
 
 int KitLocalTime(std::time_t when, std::tm *out) { return localtime_s(out, &when) == 0 ? 0 : -1; }
+
+bool KitFolderWritable(const std::string &folder) {
+  std::string probe = folder + "/.tolven2-write-probe";
+  HANDLE file = CreateFileA(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                            FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_EXISTS;
+  CloseHandle(file);
+  return true;
+}
