@@ -171,8 +171,12 @@ TEST_F(MovieTest, ALargeMovieIsScaledDownToFitAndCentred) {
     auto lit = [](int x, int y) { return PixelAt(x, y).r > 10; };
     int midX = (c.left + c.right) / 2, midY = (c.top + c.bottom) / 2;
     EXPECT_TRUE(lit(c.left + 2, midY) && lit(c.right - 3, midY) && lit(midX, c.top + 2) && lit(midX, c.bottom - 3));
-    if (c.left > 0) EXPECT_FALSE(lit(c.left - 3, midY) || lit(c.right + 2, midY));
-    if (c.top > 0) EXPECT_FALSE(lit(midX, c.top - 3) || lit(midX, c.bottom + 2));
+    if (c.left > 0) {
+      EXPECT_FALSE(lit(c.left - 3, midY) || lit(c.right + 2, midY));
+    }
+    if (c.top > 0) {
+      EXPECT_FALSE(lit(midX, c.top - 3) || lit(midX, c.bottom + 2));
+    }
   }
 }
 
