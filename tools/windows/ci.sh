@@ -79,6 +79,7 @@ echo "== GoogleTest programs under Wine"
 # Cases that cannot hold on Windows, each with its reason.
 echo "  left out: reliability/interrupted_saves_test.cpp (it kills forked copies of itself; Windows has no fork)"
 echo "  left out: tutorial/texts_test.cpp (it reads the texts with iconv; they are the same bytes as on Linux)"
+echo "  left out: install/install_test.cpp (it stages and checks the Linux install: users, groups, the Linux program)"
 skipped="Determinism.TheGameLibraryCallsNoClockAndNoRandomNumberGenerator"
 echo "  skipped: $skipped (it reads the game library's symbols with Linux's nm; the same library is checked on Linux)"
 skipped="$skipped:MissingAssets.ThePlayersProgramEndsWithStatusZeroWhenABootPictureIsMissing"
