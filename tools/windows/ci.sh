@@ -85,6 +85,15 @@ echo "  skipped: $skipped (it reads the game library's symbols with Linux's nm; 
 skipped="$skipped:MissingAssets.ThePlayersProgramEndsWithStatusZeroWhenABootPictureIsMissing"
 echo "  skipped: MissingAssets.ThePlayersProgramEndsWithStatusZeroWhenABootPictureIsMissing (it starts the window"
 echo "    program through a POSIX shell line with a VAR=value prefix, which Windows' cmd has no form for)"
+skipped="$skipped:MissingAssets.MissingOrBrokenSoundsAndMoviesLoseOnlyTheSoundWithOneLineEach"
+echo "  skipped: MissingAssets.MissingOrBrokenSoundsAndMoviesLoseOnlyTheSoundWithOneLineEach (the same: a VAR=value"
+echo "    prefix on a shell line)"
+skipped="$skipped:MissingAssets.WithoutSoundCardsThePlayersProgramSaysOnlyThatThereIsNoSound"
+echo "  skipped: MissingAssets.WithoutSoundCardsThePlayersProgramSaysOnlyThatThereIsNoSound (Linux's sound-card probe"
+echo "    and a POSIX shell line; Windows makes no such probe)"
+skipped="$skipped:MovieTest.DamagedPicturesAreSkippedAndTheMoviePlaysToItsEnd"
+echo "  skipped: MovieTest.DamagedPicturesAreSkippedAndTheMoviePlaysToItsEnd (it encodes its damaged movies with"
+echo "    libx264 and other encoders the Windows FFmpeg leaves out; the same decoding code is checked on Linux)"
 for program in build-windows/test_*.exe; do
   log="$work/$(basename "$program" .exe).log"
   if GAME_DIR=$(windows_path "$PWD/build/game") wine "$program" --gtest_brief=1 --gtest_filter="-$skipped" \
