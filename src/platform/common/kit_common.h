@@ -7,6 +7,7 @@
 #include <SDL2/SDL_mixer.h>
 
 #include <cstdint>
+#include <string>
 
 extern "C" {
 struct AVFormatContext;
@@ -30,11 +31,14 @@ void KitAttachRenderer(SDL_Renderer *renderer, SDL_Surface *screen);
 void KitDetachRenderer();
 SDL_Renderer *KitRenderer();
 
-// Text. KitOpenFont finds the monospaced Japanese font through fontconfig and opens it at 16 px; without one it
-// prints one line to stderr naming the package to install and returns -1, and DrawText then draws nothing.
+// Text. KitOpenFont finds the monospaced Japanese font (KitFindFontFile) and opens it at 16 px; without one it
+// prints one line to stderr with kitFontAdvice (how to get one) and returns -1, and DrawText then draws nothing.
 int KitOpenFont();
 void KitCloseFont();
 void KitFreeTextCache();
+// The system's font lookup (src/platform/os/text_*.cpp): the file of a Japanese font, or empty.
+std::string KitFindFontFile();
+extern const char *const kitFontAdvice;
 // Shift-JIS (CP932) to UTF-8 into out (always terminated); returns the UTF-8 length.
 int KitShiftJisToUtf8(const char *text, char *out, int outSize);
 

@@ -1,85 +1,20 @@
 // Movie decoding with FFmpeg's libraries, shared by both back ends: the window back end shows and hears what this
 // hands out, the headless one only counts it, so a broken file is noticed in tests too.
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
-
-#include <dlfcn.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/common/ffmpeg_functions.h"
 #include "platform/common/kit_common.h"
 
-// FFmpeg's libraries are loaded when the first movie is opened, not when the program starts: with the hundred
-// and more libraries they depend on they cost a tenth of a second of start-up (and their memory) in a program
-// that may never play a movie. Each function the decoder calls is looked up once, by name, in its library.
-#define KIT_FFMPEG_FUNCTIONS(F)             \
-  F(avformat, avformat_open_input)          \
-  F(avformat, avformat_find_stream_info)    \
-  F(avformat, avformat_close_input)         \
-  F(avformat, av_find_best_stream)          \
-  F(avformat, av_read_frame)                \
-  F(avformat, av_guess_frame_rate)          \
-  F(avcodec, avcodec_find_decoder)          \
-  F(avcodec, avcodec_alloc_context3)        \
-  F(avcodec, avcodec_parameters_to_context) \
-  F(avcodec, avcodec_open2)                 \
-  F(avcodec, avcodec_free_context)          \
-  F(avcodec, avcodec_send_packet)           \
-  F(avcodec, avcodec_receive_frame)         \
-  F(avcodec, av_packet_alloc)               \
-  F(avcodec, av_packet_free)                \
-  F(avcodec, av_packet_unref)               \
-  F(avutil, av_log_set_level)               \
-  F(avutil, av_frame_alloc)                 \
-  F(avutil, av_frame_free)                  \
-  F(avutil, av_frame_unref)                 \
-  F(avutil, av_frame_move_ref)              \
-  F(avutil, av_frame_get_buffer)            \
-  F(avutil, av_channel_layout_default)      \
-  F(avutil, av_channel_layout_uninit)       \
-  F(swresample, swr_alloc_set_opts2)        \
-  F(swresample, swr_init)                   \
-  F(swresample, swr_free)                   \
-  F(swresample, swr_get_out_samples)        \
-  F(swresample, swr_convert)                \
-  F(swscale, sws_getCachedContext)          \
-  F(swscale, sws_scale)                     \
-  F(swscale, sws_freeContext)
-
-struct KitFfmpeg {
-#define KIT_FFMPEG_MEMBER(library, name) decltype(&::name) name;
-  KIT_FFMPEG_FUNCTIONS(KIT_FFMPEG_MEMBER)
-#undef KIT_FFMPEG_MEMBER
-};
 static KitFfmpeg ff;
 static int ffState = 0; // 0 not tried yet, 1 loaded, -1 missing
 
-// The libraries by the names of the versions the kit was built against ("libavformat.so.59").
-#define KIT_FFMPEG_LIBRARY(name, major) "lib" #name ".so." AV_STRINGIFY(major)
-
 static bool LoadFfmpeg() {
   if (ffState != 0) return ffState == 1;
-  void *avformat = dlopen(KIT_FFMPEG_LIBRARY(avformat, LIBAVFORMAT_VERSION_MAJOR), RTLD_NOW);
-  void *avcodec = dlopen(KIT_FFMPEG_LIBRARY(avcodec, LIBAVCODEC_VERSION_MAJOR), RTLD_NOW);
-  void *avutil = dlopen(KIT_FFMPEG_LIBRARY(avutil, LIBAVUTIL_VERSION_MAJOR), RTLD_NOW);
-  void *swresample = dlopen(KIT_FFMPEG_LIBRARY(swresample, LIBSWRESAMPLE_VERSION_MAJOR), RTLD_NOW);
-  void *swscale = dlopen(KIT_FFMPEG_LIBRARY(swscale, LIBSWSCALE_VERSION_MAJOR), RTLD_NOW);
-  bool found = true;
-#define KIT_FFMPEG_LOOKUP(library, name)                                                               \
-  ff.name = library != nullptr ? reinterpret_cast<decltype(ff.name)>(dlsym(library, #name)) : nullptr; \
-  found = found && ff.name != nullptr;
-  KIT_FFMPEG_FUNCTIONS(KIT_FFMPEG_LOOKUP)
-#undef KIT_FFMPEG_LOOKUP
-  ffState = found ? 1 : -1;
-  if (!found) std::fprintf(stderr, "movies cannot be played: FFmpeg's libraries cannot be loaded\n");
-  return found;
+  ffState = KitLoadFfmpeg(&ff) ? 1 : -1;
+  if (ffState != 1) std::fprintf(stderr, "movies cannot be played: FFmpeg's libraries cannot be loaded\n");
+  return ffState == 1;
 }
 
 static AVCodecContext *OpenDecoder(AVFormatContext *format, int stream) {

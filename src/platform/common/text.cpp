@@ -1,11 +1,9 @@
-// Text: the game's Shift-JIS strings converted to UTF-8 with iconv and drawn with SDL2_ttf in a monospaced Japanese
-// font (16 px: half-width characters 8 px wide, full-width 16 px). Rendered texts are kept as textures, so a page
-// that stays on screen costs no font work and no allocation per frame.
+// Text: the game's Shift-JIS strings converted to UTF-8 (KitShiftJisToUtf8, by the system's own converter) and
+// drawn with SDL2_ttf in a monospaced Japanese font (16 px: half-width characters 8 px wide, full-width 16 px).
+// Rendered texts are kept as textures, so a page that stays on screen costs no font work and no allocation per
+// frame.
 #include <SDL2/SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
-#include <iconv.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -31,42 +29,14 @@ struct CachedText {
 static CachedText textCache[kTextCacheSize];
 static unsigned textClock = 0;
 
-// The file of the first installed font that fits, asked of fontconfig by name; empty when none does.
-static std::string FindFontFile() {
-  const char *const candidates[] = {"IPAGothic", "IPAGothic:spacing=mono", "monospace:lang=ja"};
-  std::string found;
-  if (!FcInit()) return found;
-  for (const char *name : candidates) {
-    FcPattern *pattern = FcNameParse(reinterpret_cast<const FcChar8 *>(name));
-    if (pattern == nullptr) continue;
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result;
-    FcPattern *match = FcFontMatch(nullptr, pattern, &result);
-    FcPatternDestroy(pattern);
-    if (match == nullptr) continue;
-    FcChar8 *file = nullptr;
-    FcCharSet *chars = nullptr;
-    // fontconfig always answers with some font; only one that holds kana is of use here.
-    bool japanese = FcPatternGetCharSet(match, FC_CHARSET, 0, &chars) == FcResultMatch &&
-                    FcCharSetHasChar(chars, 0x3042) && FcCharSetHasChar(chars, 0x4E00);
-    if (japanese && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
-      found = reinterpret_cast<char *>(file);
-    FcPatternDestroy(match);
-    if (!found.empty()) break;
-  }
-  return found;
-}
-
 int KitOpenFont() {
   if (font != nullptr) return 0;
   if (!TTF_WasInit() && TTF_Init() != 0) return -1;
-  std::string file = FindFontFile();
+  std::string file = KitFindFontFile();
   if (!file.empty()) font = TTF_OpenFont(file.c_str(), 16);
   if (font == nullptr) {
     if (!fontMissingReported) {
-      std::fprintf(stderr,
-                   "no Japanese font found: texts are not shown (install the package fonts-ipafont-gothic)\n");
+      std::fprintf(stderr, "no Japanese font found: texts are not shown (%s)\n", kitFontAdvice);
       fontMissingReported = 1;
     }
     return -1;
@@ -86,28 +56,6 @@ void KitFreeTextCache() {
     entry.texture = nullptr;
     entry.text[0] = '\0';
   }
-}
-
-int KitShiftJisToUtf8(const char *text, char *out, int outSize) {
-  if (outSize <= 0) return 0;
-  static iconv_t converter = reinterpret_cast<iconv_t>(-1);
-  if (converter == reinterpret_cast<iconv_t>(-1)) converter = iconv_open("UTF-8", "CP932");
-  out[0] = '\0';
-  if (converter == reinterpret_cast<iconv_t>(-1)) return 0;
-  iconv(converter, nullptr, nullptr, nullptr, nullptr);
-  char *in = const_cast<char *>(text);
-  size_t inLeft = std::strlen(text);
-  char *dest = out;
-  size_t outLeft = static_cast<size_t>(outSize - 1);
-  while (inLeft > 0) {
-    if (iconv(converter, &in, &inLeft, &dest, &outLeft) != static_cast<size_t>(-1)) break;
-    if (errno != EILSEQ && errno != EINVAL) break; // out of room: keep what fits
-    // A byte that is not Shift-JIS is skipped rather than ending the text.
-    in++;
-    inLeft--;
-  }
-  *dest = '\0';
-  return static_cast<int>(dest - out);
 }
 
 static SDL_Texture *RenderText(SDL_Renderer *renderer, const char *text, int colour, int *width, int *height) {
