@@ -40,42 +40,91 @@ source_versions() {
 
 # The key: the compiler, the source versions and the build steps below (not the rest of this script).
 web_deps_key() {
-  { emcc --version | head -1; source_versions; declare -f build_sdl2 build_freetype build_sdl2_addon build_ffmpeg \
-    build_web_libraries; } | sha256sum | cut -c1-16
+  { emcc --version | head -1; source_versions; cat "$web_cc"; declare -f compile_into build_sdl2 build_freetype build_sdl2_ttf build_sdl2_mixer \
+    build_sdl2_image build_ffmpeg build_web_libraries; echo "${web_cflags[@]}"; } | sha256sum | cut -c1-16
 }
 
 jobs=$(nproc)
-# Every configure check would otherwise link a whole JavaScript program (several seconds each, hundreds of them);
-# compiling is enough to tell which headers and declarations exist.
-web_cmake_try="-DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY"
+# A configure check costs an emcc call (a second or more); SDL's CMake makes a couple of hundred of them. SDL and
+# its add-ons need none: SDL has a fixed configuration for Emscripten (SDL_config_emscripten.h), the add-ons are
+# told their formats by defines. Their files are compiled directly, a batch per emcc call, as Emscripten's own
+# SDL port does.
+web_cflags=(-O2 -w)
+web_cc="$PWD/tools/web/wasm-cc"
+
+compile_into() { # archive, object folder, flags... -- sources...
+  local archive="$1" objects="$2"
+  shift 2
+  local flags=()
+  while [ "$1" != "--" ]; do flags+=("$1"); shift; done
+  shift
+  mkdir -p "$objects"
+  local here=$PWD
+  cd "$objects"
+  # Sources are given by full path; objects are named after it, so files of the same name in different folders stay apart.
+  printf '%s\n' "$@" | xargs -P "$jobs" -n 1 bash -c 'f="${@: -1}" o=$(echo "${@: -1}" | tr / _).o
+    [ -e "$o" ] || "$0" -c "${@:1:$#-1}" -o "$o" "$f"' "$web_cc" "${web_cflags[@]}" "${flags[@]}" ||
+    { cd "$here"; return 1; }
+  rm -f "$archive"
+  emar rcs "$archive" ./*.o
+  cd "$here"
+}
 
 build_sdl2() {
-  emcmake cmake -S libsdl2-[0-9]*/ -B b-sdl2 -G Ninja -DCMAKE_BUILD_TYPE=Release $web_cmake_try -DCMAKE_INSTALL_PREFIX="$WEB_PREFIX" \
-    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF
-  cmake --build b-sdl2 -j "$jobs" && cmake --install b-sdl2
+  local src
+  src=$PWD/$(echo libsdl2-[0-9]*)/
+  mkdir -p "$WEB_PREFIX/include/SDL2" "$WEB_PREFIX/lib"
+  cp "$src"include/*.h "$WEB_PREFIX/include/SDL2/"
+  local dirs=(. atomic audio audio/emscripten audio/disk audio/dummy cpuinfo dynapi events file
+    filesystem/emscripten haptic haptic/dummy joystick joystick/emscripten loadso/dlopen locale locale/emscripten
+    misc misc/emscripten power power/emscripten render render/software render/opengles2 sensor sensor/dummy
+    stdlib thread thread/generic timer timer/unix video video/emscripten video/dummy video/yuv2rgb)
+  local files=() d
+  for d in "${dirs[@]}"; do files+=("$src"src/"$d"/*.c); done
+  compile_into "$WEB_PREFIX/lib/libSDL2.a" "$PWD/b-sdl2" -I"$src"include -- "${files[@]}"
 }
 
 build_freetype() {
-  emcmake cmake -S freetype-[0-9]*/ -B b-freetype -G Ninja -DCMAKE_BUILD_TYPE=Release $web_cmake_try -DCMAKE_INSTALL_PREFIX="$WEB_PREFIX" \
+  emcmake cmake -S freetype-[0-9]*/ -B b-freetype -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY -DCMAKE_INSTALL_PREFIX="$WEB_PREFIX" \
     -DBUILD_SHARED_LIBS=OFF -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
   cmake --build b-freetype -j "$jobs" && cmake --install b-freetype
 }
 
-build_sdl2_addon() { # source folder, build folder, cmake options...
-  local src="$1" dir="$2"
-  shift 2
-  emcmake cmake -S "$src" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release $web_cmake_try -DCMAKE_INSTALL_PREFIX="$WEB_PREFIX" \
-    -DCMAKE_PREFIX_PATH="$WEB_PREFIX" -DCMAKE_FIND_ROOT_PATH="$WEB_PREFIX" -DBUILD_SHARED_LIBS=OFF \
-    -DSDL2_DIR="$WEB_PREFIX/lib/cmake/SDL2" "$@"
-  cmake --build "$dir" -j "$jobs" && cmake --install "$dir"
+build_sdl2_ttf() {
+  local src
+  src=$PWD/$(echo libsdl2-ttf-[0-9]*)/
+  cp "$src"SDL_ttf.h "$WEB_PREFIX/include/SDL2/"
+  compile_into "$WEB_PREFIX/lib/libSDL2_ttf.a" "$PWD/b-ttf" -I"$WEB_PREFIX/include/SDL2" \
+    -I"$WEB_PREFIX/include/freetype2" -- "$src"SDL_ttf.c
+}
+
+# Sounds: WAV, and Ogg Vorbis through the bundled stb_vorbis.
+build_sdl2_mixer() {
+  local src
+  src=$PWD/$(echo libsdl2-mixer-[0-9]*)/
+  cp "$src"include/SDL_mixer.h "$WEB_PREFIX/include/SDL2/"
+  compile_into "$WEB_PREFIX/lib/libSDL2_mixer.a" "$PWD/b-mixer" -I"$WEB_PREFIX/include/SDL2" -I"$src"include \
+    -I"$src"src -I"$src"src/codecs -DMUSIC_WAV -DMUSIC_OGG -DOGG_USE_STB -- "$src"src/*.c \
+    "$src"src/codecs/music_wav.c "$src"src/codecs/music_ogg_stb.c "$src"src/codecs/load_aiff.c \
+    "$src"src/codecs/load_voc.c "$src"src/codecs/mp3utils.c
+}
+
+# Pictures: BMP, PNG read through the bundled stb_image and written through the bundled miniz (screenshots).
+build_sdl2_image() {
+  local src
+  src=$PWD/$(echo libsdl2-image-[0-9]*)/
+  cp "$src"SDL_image.h "$WEB_PREFIX/include/SDL2/"
+  compile_into "$WEB_PREFIX/lib/libSDL2_image.a" "$PWD/b-image" -I"$WEB_PREFIX/include/SDL2" -DLOAD_BMP -DLOAD_PNG \
+    -DUSE_STBIMAGE -DSDL_IMAGE_SAVE_PNG=1 -- "$src"IMG*.c
 }
 
 # FFmpeg with what the game's movies need (MPEG program streams of MPEG-1 video and MP2 sound) and nothing more.
 build_ffmpeg() {
   mkdir -p b-ffmpeg
   (cd b-ffmpeg && emconfigure ../ffmpeg-[0-9]*/configure --prefix="$WEB_PREFIX" --target-os=none --arch=x86_32 \
-    --enable-cross-compile --cc=emcc --cxx=em++ --ar=emar --ranlib=emranlib --nm=llvm-nm \
+    --enable-cross-compile --cc="$web_cc" --cxx=em++ --ar=emar --ranlib=emranlib --nm=llvm-nm \
     --disable-asm --disable-x86asm --disable-inline-asm --disable-stripping --disable-debug \
     --disable-programs --disable-doc --disable-everything --disable-network --disable-pthreads \
     --disable-avdevice --disable-avfilter --disable-postproc --disable-autodetect \
@@ -89,17 +138,9 @@ build_ffmpeg() {
 build_web_libraries() {
   [ -e "$WEB_PREFIX/lib/libSDL2.a" ] || build_sdl2
   [ -e "$WEB_PREFIX/lib/libfreetype.a" ] || build_freetype
-  [ -e "$WEB_PREFIX/lib/libSDL2_mixer.a" ] || build_sdl2_addon libsdl2-mixer-[0-9]*/ b-mixer \
-    -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_OPUS=OFF \
-    -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF \
-    -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON -DSDL2MIXER_CMD=OFF
-  [ -e "$WEB_PREFIX/lib/libSDL2_image.a" ] || build_sdl2_addon libsdl2-image-[0-9]*/ b-image \
-    -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=ON \
-    -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
-    -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_BMP=ON
-  [ -e "$WEB_PREFIX/lib/libSDL2_ttf.a" ] || build_sdl2_addon libsdl2-ttf-[0-9]*/ b-ttf \
-    -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
-    -DFREETYPE_LIBRARY="$WEB_PREFIX/lib/libfreetype.a" -DFREETYPE_INCLUDE_DIRS="$WEB_PREFIX/include/freetype2"
+  [ -e "$WEB_PREFIX/lib/libSDL2_ttf.a" ] || build_sdl2_ttf
+  [ -e "$WEB_PREFIX/lib/libSDL2_mixer.a" ] || build_sdl2_mixer
+  [ -e "$WEB_PREFIX/lib/libSDL2_image.a" ] || build_sdl2_image
   [ -e "$WEB_PREFIX/lib/libavformat.a" ] || build_ffmpeg
 }
 

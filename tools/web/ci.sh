@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The web version's checks, after the Linux suite (.ci/run): builds it (./web.sh --build), then
+#  1. plays every tests/scripts/*.play with the autoplay runner built for WebAssembly, in node, and with the native
+#     one, each in a fresh game folder: the exit status, the trace (with a picture hash every 30 frames) and every
+#     saved file must be the same;
+#  2. opens the page in headless Chromium served on 127.0.0.1 (tools/web/browser_test.js): start, the opening's
+#     first narration line, a save that survives a reload.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+source tools/web/build.sh
+started=$(date +%s)
+web_build
+echo "web build: $(($(date +%s) - started)) s"
+
+work=build-web/ci
+rm -rf "$work" && mkdir -p "$work"
+failed=0
+for script in tests/scripts/*.play; do
+  name=$(basename "$script" .play)
+  for side in native web; do
+    dir="$work/$name/$side"
+    mkdir -p "$dir"
+    ln -s "$PWD/build/game/GDF" "$dir/GDF"
+    ln -s "$PWD/build/game/SE" "$dir/SE"
+  done
+  set +e
+  build/autoplay --data "$work/$name/native" --trace "$work/$name/native.trace" --hash-every 30 "$script" \
+    >"$work/$name/native.log" 2>&1
+  native=$?
+  node build-web/autoplay.js --data "$work/$name/web" --trace "$work/$name/web.trace" --hash-every 30 "$script" \
+    >"$work/$name/web.log" 2>&1
+  web=$?
+  set -e
+  verdict="same"
+  if [ "$native" != "$web" ]; then
+    verdict="exit $native native, $web web"
+  elif ! cmp -s "$work/$name/native.trace" "$work/$name/web.trace"; then
+    verdict="traces differ: $(diff "$work/$name/native.trace" "$work/$name/web.trace" | grep -c '^[<>]') lines"
+  elif ! diff -r "$work/$name/native/save" "$work/$name/web/save" >/dev/null 2>&1 &&
+    [ -e "$work/$name/native/save" -o -e "$work/$name/web/save" ]; then
+    verdict="saved files differ"
+  fi
+  echo "$name: $verdict (exit $native, $(grep -c ' hash ' "$work/$name/web.trace" || true) picture hashes)"
+  [ "$verdict" = "same" ] || failed=1
+done
+[ "$failed" = 0 ] || { echo "the web runner differs from the native one (folders in $work)"; exit 1; }
+
+npm_dir="${XDG_CACHE_HOME:-$HOME/.cache}/tolven2/web-npm"
+[ -d "$npm_dir/node_modules/playwright-core" ] ||
+  npm install --prefix "$npm_dir" --no-audit --no-fund playwright-core@1.56.1 >/dev/null
+# The picture the page must show at the opening's first narration line, from the native runner.
+mkdir -p "$work/reference"
+ln -s "$PWD/build/game/GDF" "$work/reference/GDF"
+ln -s "$PWD/build/game/SE" "$work/reference/SE"
+build/autoplay --data "$work/reference" --shots "$work/reference" tools/web/opening_line.play
+NODE_PATH="$npm_dir/node_modules" node tools/web/browser_test.js build-web/page "$work/browser" \
+  "$work/reference/opening_line.png"
+echo "web checks: $(($(date +%s) - started)) s"
