@@ -15,6 +15,7 @@ echo "web build: $(($(date +%s) - started)) s"
 work=build-web/ci
 rm -rf "$work" && mkdir -p "$work"
 failed=0
+native_ns=0 web_ns=0 frames=0
 for script in tests/scripts/*.play; do
   name=$(basename "$script" .play)
   for side in native web; do
@@ -24,13 +25,18 @@ for script in tests/scripts/*.play; do
     ln -s "$PWD/build/game/SE" "$dir/SE"
   done
   set +e
+  t0=$(date +%s%N)
   build/autoplay --data "$work/$name/native" --trace "$work/$name/native.trace" --hash-every 30 "$script" \
     >"$work/$name/native.log" 2>&1
   native=$?
+  t1=$(date +%s%N)
   node build-web/autoplay.js --data "$work/$name/web" --trace "$work/$name/web.trace" --hash-every 30 "$script" \
     >"$work/$name/web.log" 2>&1
   web=$?
+  t2=$(date +%s%N)
   set -e
+  native_ns=$((native_ns + t1 - t0)) web_ns=$((web_ns + t2 - t1))
+  frames=$((frames + $(tail -1 "$work/$name/native.trace" | cut -d' ' -f1)))
   verdict="same"
   if [ "$native" != "$web" ]; then
     verdict="exit $native native, $web web"
@@ -43,6 +49,9 @@ for script in tests/scripts/*.play; do
   echo "$name: $verdict (exit $native, $(grep -c ' hash ' "$work/$name/web.trace" || true) picture hashes)"
   [ "$verdict" = "same" ] || failed=1
 done
+# The same frames played both ways, start-up included (node's is about a tenth of a second a script).
+echo "frame cost over $frames frames: native $((native_ns / frames)) ns, web in node $((web_ns / frames)) ns" \
+  "(x$(awk "BEGIN { printf \"%.2f\", $web_ns / $native_ns }"))"
 [ "$failed" = 0 ] || { echo "the web runner differs from the native one (folders in $work)"; exit 1; }
 
 npm_dir="${XDG_CACHE_HOME:-$HOME/.cache}/tolven2/web-npm"
