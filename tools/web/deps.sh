@@ -8,6 +8,9 @@
 # system libraries come prebuilt with Debian's package (its cache is frozen).
 set -euo pipefail
 
+# Debian's emcc runs on Debian's Python (not another python3 that may come first in PATH, behind a slower shim).
+export EMSDK_PYTHON=/usr/bin/python3
+
 web_src_packages=(libsdl2 libsdl2-mixer libsdl2-image libsdl2-ttf freetype ffmpeg)
 web_tool_packages=(emscripten dpkg-dev python3 chromium)
 
