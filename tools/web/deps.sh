@@ -43,7 +43,7 @@ source_versions() {
 
 # The key: the compiler, the source versions and the build steps below (not the rest of this script).
 web_deps_key() {
-  { emcc --version | head -1; source_versions; cat "$web_cc"; declare -f compile_into build_sdl2 build_freetype build_sdl2_ttf build_sdl2_mixer \
+  { emcc --version | sed -n 1p; source_versions; cat "$web_cc"; declare -f compile_into build_sdl2 build_freetype build_sdl2_ttf build_sdl2_mixer \
     build_sdl2_image build_ffmpeg build_web_libraries; echo "${web_cflags[@]}"; } | sha256sum | cut -c1-16
 }
 
@@ -124,6 +124,7 @@ build_sdl2_image() {
 }
 
 # FFmpeg with what the game's movies need (MPEG program streams of MPEG-1 video and MP2 sound) and nothing more.
+# The demuxer names every video stream MPEG-2, whose decoder also reads MPEG-1.
 build_ffmpeg() {
   mkdir -p b-ffmpeg
   (cd b-ffmpeg && emconfigure ../ffmpeg-[0-9]*/configure --prefix="$WEB_PREFIX" --target-os=none --arch=x86_32 \
@@ -132,7 +133,7 @@ build_ffmpeg() {
     --disable-programs --disable-doc --disable-everything --disable-network --disable-pthreads \
     --disable-avdevice --disable-avfilter --disable-postproc --disable-autodetect \
     --enable-protocol=file --enable-demuxer=mpegps --enable-parser=mpegvideo,mpegaudio \
-    --enable-decoder=mpeg1video,mp2,mp2float --enable-swscale --enable-swresample &&
+    --enable-decoder=mpeg1video,mpeg2video,mp2,mp2float --enable-swscale --enable-swresample &&
     emmake make -j "$jobs" && emmake make install)
 }
 

@@ -50,18 +50,19 @@ target_link_libraries(kit_sdl PUBLIC kit_common)
 add_library(kit_headless STATIC src/platform/kit_headless.cpp)
 target_link_libraries(kit_headless PUBLIC kit_common)
 
-set(WEB_LINK_FLAGS -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sSTACK_SIZE=1MB)
+set(WEB_LINK_FLAGS -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB)
 
 # The game: Asyncify lets its blocking waits and movie loop hand the page back to the browser unchanged.
 add_executable(tolven2 src/platform/os/start_web.cpp)
 set_target_properties(tolven2 PROPERTIES OUTPUT_NAME index SUFFIX .html RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/page)
 target_link_libraries(tolven2 PRIVATE gamecore kit_sdl ${WEB_LIBS})
 target_link_options(tolven2 PRIVATE ${WEB_LINK_FLAGS} -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -lidbfs.js
-  -sFORCE_FILESYSTEM=1 -sMINIFY_HTML=0 -sENVIRONMENT=web -sINVOKE_RUN=0 -sEXPORTED_RUNTIME_METHODS=[callMain]
-  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[$autoResumeAudioContext,$dynCall]"
-  --shell-file ${CMAKE_SOURCE_DIR}/tools/web/shell.html --pre-js ${CMAKE_SOURCE_DIR}/tools/web/saves.js
-  --preload-file ${WEB_GAME_DATA}/GDF@/game/GDF --preload-file ${WEB_GAME_DATA}/SE@/game/SE
-  --preload-file ${WEB_FONT}@${WEB_FONT})
+  -sFORCE_FILESYSTEM=1 -sMINIFY_HTML=0 -sENVIRONMENT=web -sINVOKE_RUN=0 -sEXPORTED_RUNTIME_METHODS=[callMain,FS]
+  # SDL's sound and timer code calls these from JavaScript; the list is in a file, away from the shell's "$".
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/tools/web/library_funcs.json
+  "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/tools/web/shell.html" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/tools/web/saves.js"
+  "SHELL:--preload-file ${WEB_GAME_DATA}/GDF@/game/GDF" "SHELL:--preload-file ${WEB_GAME_DATA}/SE@/game/SE"
+  "SHELL:--preload-file ${WEB_FONT}@${WEB_FONT}")
 set_property(TARGET tolven2 APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/shell.html ${CMAKE_SOURCE_DIR}/tools/web/saves.js
   ${WEB_GAME_DATA}/.generated)
 
@@ -71,4 +72,8 @@ target_link_libraries(autoplaycore PUBLIC gamecore kit_headless)
 add_executable(autoplay ${SJIS_DIR}/tools/autoplay/main.cpp)
 set_target_properties(autoplay PROPERTIES SUFFIX .js)
 target_link_libraries(autoplay PRIVATE autoplaycore ${WEB_LIBS})
-target_link_options(autoplay PRIVATE ${WEB_LINK_FLAGS} -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1)
+# Compiled synchronously: node 18 and later have a fetch that this Emscripten would try for the file.
+target_link_options(autoplay PRIVATE ${WEB_LINK_FLAGS} -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1
+  -sWASM_ASYNC_COMPILATION=0 -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/tools/web/library_funcs.json
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/tools/web/node_audio.js")
+set_property(TARGET autoplay APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/node_audio.js)
