@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # The web version's checks, after the Linux suite (.ci/run): builds it (./web.sh --build), then
 #  1. plays every tests/scripts/*.play with the autoplay runner built for WebAssembly, in node, and with the native
-#     one, each in a fresh game folder: the exit status, the trace (with a picture hash every 30 frames) and every
-#     saved file must be the same;
+#     one, each in a fresh game folder: the exit status, the messages, the trace (with a picture hash every 30
+#     frames) and every saved file must be the same;
 #  2. opens the page in headless Chromium served on 127.0.0.1 (tools/web/browser_test.js): start, the opening's
 #     first narration line, a save that survives a reload.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/web/build.sh
 started=$(date +%s)
-web_build
+# WEB_CI_BUILT=1 checks the build already in build-web/ (while working on the checks themselves).
+[ "${WEB_CI_BUILT:-}" = 1 ] || web_build
 echo "web build: $(($(date +%s) - started)) s"
 
 work=build-web/ci
@@ -40,6 +41,8 @@ for script in tests/scripts/*.play; do
   verdict="same"
   if [ "$native" != "$web" ]; then
     verdict="exit $native native, $web web"
+  elif ! cmp -s "$work/$name/native.log" "$work/$name/web.log"; then
+    verdict="messages differ: $(diff "$work/$name/native.log" "$work/$name/web.log" | grep '^>' | head -1)"
   elif ! cmp -s "$work/$name/native.trace" "$work/$name/web.trace"; then
     verdict="traces differ: $(diff "$work/$name/native.trace" "$work/$name/web.trace" | grep -c '^[<>]') lines"
   elif ! diff -r "$work/$name/native/save" "$work/$name/web/save" >/dev/null 2>&1 &&

@@ -124,7 +124,7 @@ build_sdl2_image() {
 }
 
 # FFmpeg with what the game's movies need (MPEG program streams of MPEG-1 video and MP2 sound) and nothing more.
-# The demuxer names every video stream MPEG-2, whose decoder also reads MPEG-1.
+# The program stream demuxer tells what its video streams hold by the raw MPEG video demuxer's probe.
 build_ffmpeg() {
   mkdir -p b-ffmpeg
   (cd b-ffmpeg && emconfigure ../ffmpeg-[0-9]*/configure --prefix="$WEB_PREFIX" --target-os=none --arch=x86_32 \
@@ -132,8 +132,8 @@ build_ffmpeg() {
     --disable-asm --disable-x86asm --disable-inline-asm --disable-stripping --disable-debug \
     --disable-programs --disable-doc --disable-everything --disable-network --disable-pthreads \
     --disable-avdevice --disable-avfilter --disable-postproc --disable-autodetect \
-    --enable-protocol=file --enable-demuxer=mpegps --enable-parser=mpegvideo,mpegaudio \
-    --enable-decoder=mpeg1video,mpeg2video,mp2,mp2float --enable-swscale --enable-swresample &&
+    --enable-protocol=file --enable-demuxer=mpegps,mpegvideo --enable-parser=mpegvideo,mpegaudio \
+    --enable-decoder=mpeg1video,mp2,mp2float --enable-swscale --enable-swresample &&
     emmake make -j "$jobs" && emmake make install)
 }
 

@@ -12,5 +12,6 @@ globalThis.AudioContext = class {
   suspend() { return Promise.resolve(); }
   close() { return Promise.resolve(); }
 };
+if (typeof navigator === 'undefined') globalThis.navigator = {};
 globalThis.document = {getElementById() { return null; }, addEventListener() {}};
 Module.preRun = [function() { ENV.SDL_AUDIODRIVER = 'emscripten'; }];
