@@ -1,7 +1,7 @@
 // The page in headless Chromium, served from this machine only (127.0.0.1):
 //  - loads it and waits for "click to start" (time to that point and to the first picture are printed);
-//  - clicks start and waits until the canvas shows exactly the reference picture of the opening's first narration
-//    line (made by the native headless runner);
+//  - clicks start, clicks past the notice and waits until the canvas shows exactly the reference picture of the
+//    opening's first narration line (made by the native headless runner);
 //  - clicks through the opening until the game has stored its system file, closes the browser, starts it again on
 //    the same profile and finds the file with the same bytes (and the game starting from it: a second start).
 // usage: node browser_test.js PAGE_DIR WORK_DIR REFERENCE_PNG
@@ -128,12 +128,17 @@ function check(condition, message) {
     console.log(`browser: page ready (data loaded) ${browser.ready} ms after loading began; first picture ` +
                 `${firstPicture} ms after the start click; download ${(download / 1e6).toFixed(1)} MB ` +
                 `compressed (${(sentBytes / 1e6).toFixed(1)} MB raw)`);
+    // The notice before the opening waits a second and then for a click.
+    await browser.page.waitForTimeout(1500);
+    await click(browser.page);
     let differing = -2;
-    for (let tries = 0; tries < 300 && differing !== 0; tries++) {
+    for (let tries = 0; tries < 150 && differing !== 0; tries++) {
       await browser.page.waitForTimeout(100);
       differing = await differingPixels(browser.page);
     }
-    check(differing === 0, 'the opening\'s first narration line is the native picture, pixel for pixel');
+    if (differing !== 0) await browser.page.locator('#canvas').screenshot({path: path.join(workDir, 'canvas.png')});
+    check(differing === 0, `the opening's first narration line is the native picture, pixel for pixel ` +
+                               `(${differing} pixels differ)`);
     check(await readSave(browser.page) === null, 'a first start has no system file yet');
     let stored = null;
     for (let clicks = 0; clicks < 400 && stored === null; clicks++) {

@@ -42,9 +42,9 @@ for script in tests/scripts/*.play; do
   if [ "$native" != "$web" ]; then
     verdict="exit $native native, $web web"
   elif ! cmp -s "$work/$name/native.log" "$work/$name/web.log"; then
-    verdict="messages differ: $(diff "$work/$name/native.log" "$work/$name/web.log" | grep '^>' | head -1)"
+    verdict="messages differ: $(diff "$work/$name/native.log" "$work/$name/web.log" | grep '^>' | head -1 || true)"
   elif ! cmp -s "$work/$name/native.trace" "$work/$name/web.trace"; then
-    verdict="traces differ: $(diff "$work/$name/native.trace" "$work/$name/web.trace" | grep -c '^[<>]') lines"
+    verdict="traces differ: $(diff "$work/$name/native.trace" "$work/$name/web.trace" | grep -c '^[<>]' || true) lines"
   elif ! diff -r "$work/$name/native/save" "$work/$name/web/save" >/dev/null 2>&1 &&
     [ -e "$work/$name/native/save" -o -e "$work/$name/web/save" ]; then
     verdict="saved files differ"
