@@ -107,7 +107,10 @@ std::string FuzzSystemFile(const uint8_t *data, size_t size) {
   if (byte(1) >= 0 && byte(2) >= 0 && byte(1) * 10 + byte(2) <= 30 && frameDelayMs != byte(1) * 10 + byte(2))
     return "the game speed was lost: " + read;
   if (byte(3) >= 0 && byte(3) <= 1 && tutorialCleared != byte(3)) return "the cleared flag was lost: " + read;
-  if (byte(4) >= 0 && byte(5) >= 0 && byte(4) * 10 + byte(5) <= 12 && tutorialProgress != byte(4) * 10 + byte(5))
+  // A lesson's second half (5, 8 or 10) is read as the start of that lesson, one item before it.
+  int progress = byte(4) * 10 + byte(5),
+      lessonStart = progress == 5 || progress == 8 || progress == 10 ? progress - 1 : progress;
+  if (byte(4) >= 0 && byte(5) >= 0 && progress <= 12 && tutorialProgress != lessonStart)
     return "the tutorial progress was lost: " + read;
   if (byte(6) >= 0 && systemSpare != byte(6)) return "the spare byte was lost: " + read;
   // What was read is written back whole and reads back the same, and no temporary file is left beside it.

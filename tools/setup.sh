@@ -9,6 +9,10 @@ packages=(build-essential cmake ninja-build pkg-config
   libfontconfig-dev fonts-ipafont-gothic libgtest-dev libgmock-dev libbenchmark-dev clang-format python3)
 # Only ./test.sh --fuzz needs these: libFuzzer ships with clang's runtime libraries.
 fuzz_packages=(clang libclang-rt-14-dev)
+# tools/linux/package.sh: CPack's dependency finder (dpkg-shlibdeps, file); tools/linux/ci.sh also runs the
+# validators and the packaged game under a virtual X display, whose first picture it captures and compares.
+package_packages=(dpkg-dev file)
+linux_ci_packages=(desktop-file-utils appstream lintian xvfb xauth x11-apps imagemagick)
 
 install_missing() {
   local missing=()

@@ -1,4 +1,15 @@
-// The game's entry point: the working directory is the game folder (GDF/, SE/ and save/ beside it).
+// The game's entry point: the command line, the folders of the data and the saves, then the game.
+#include "app/command_line.h"
 #include "app/shell.h"
+#include "platform/kit.h"
+#include "scenes/system_file.h"
 
-int main() { return Main(); }
+int main(int argc, char **argv) {
+  CommandLine options;
+  int status = ReadCommandLine(argc, argv, &options);
+  if (status >= 0) return status;
+  if (KitUseFolders(options.dataDir) != 0) return 1;
+  screenModeOverride = options.screenMode;
+  if (options.windowScale > 0) SetWindowScale(options.windowScale);
+  return Main();
+}

@@ -32,8 +32,8 @@ int StartGame() {
 }
 
 // Alt+Enter (polled from the kit between frames) switches the screen mode as the settings screen's mode button
-// does, and the choice is stored in the system file. Images survive the switch in this kit, so only the settings
-// screen, whose mode button shows the mode, is reloaded.
+// does, and the choice is stored in the system file's screen-mode byte alone. Images survive the switch in this
+// kit, so only the settings screen, whose mode button shows the mode, is reloaded.
 static void ToggleScreenMode() {
   fullScreen = fullScreen == 0 ? 1 : 0;
   SetWindowedMode(fullScreen == 0 ? 1 : 0);
@@ -41,7 +41,7 @@ static void ToggleScreenMode() {
   if (fullScreen == 1) SetCursorVisible(1);
   SetKeyColour(255, 0, 255);
   if (currentScene == kSceneScreenSettings) LoadScene(kSceneScreenSettings);
-  WriteSystemFile();
+  WriteScreenModeByte();
 }
 
 int RunLoopPass() {
@@ -54,6 +54,12 @@ int RunLoopPass() {
   // Read afresh every pass, so a speed change made during a frame applies from the next one.
   if (frameDelayMs > 0) SleepMs(frameDelayMs);
   RunFrame();
+  // Escape pressed while the frame blocked (a pause or a movie, which it ended) quits right after this frame, as
+  // Escape pressed before the frame does.
+  if (escapeLatch == 0 && IsKeyDown(kitKeyEscape)) {
+    RequestQuit();
+    escapeLatch = 1;
+  }
   return 1;
 }
 
@@ -83,11 +89,13 @@ void RunFrame() {
 
 // One latch serves both buttons: while either is held no further click fires, and the left button wins when
 // both go down in the same frame. Escape requests the quit once per press; that frame still runs to its end.
+// The kit reports a press made and let go between two frames as down for one sample, so it is read once here.
 void PollInput() {
-  if (GetMouseButtons() & 1) {
+  int buttons = GetMouseButtons();
+  if (buttons & 1) {
     if (mouseLatch == 0) OnLeftClick();
     mouseLatch = 1;
-  } else if (GetMouseButtons() & 2) {
+  } else if (buttons & 2) {
     if (mouseLatch == 0) OnRightClick();
     mouseLatch = 1;
   } else {

@@ -67,6 +67,7 @@ const WatchEntry watchTable[] = {
     WATCH_INT(fullScreen),
     WATCH_INT(systemSpare),
     WATCH_INT(systemFileFound),
+    WATCH_INT(screenModeOverride),
     WATCH_INT(musicSound),
     WATCH_INT(walkFrameCounter),
 

@@ -75,7 +75,7 @@ void ShowLevelUp() {
   const int px = panel.x, py = panel.y;
   digitTable[0].srcX = 8 * (level / 10); // the level before the pass
   digitTable[1].srcX = 8 * (level % 10);
-  panel.srcX = 195; // the level-up frame of the panel picture
+  panel.srcX = kResultPanelWidth; // the level-up frame of the panel picture
 
   for (int i = 0; i < 5; i++) {
     sceneTable[2 + i].mode = 180; // dimmed until LevelUp lights the rewards gained

@@ -15,7 +15,10 @@
 int SetKitLogEnabled(int flag);          // 0: the kit writes no log file (it never does here)
 int SetWindowTitle(const char *caption); // before StartKit
 int SetWindowedMode(int windowed);       // 1 windowed, 0 full screen; before StartKit and at run time
-int StartKit();                          // 0, or -1 when no window can be made
+// The window's size as a whole multiple of 640 x 480, before StartKit; 0 (the default): the largest multiple that
+// fits the desktop's usable area with the window's frame, at least 1. The player may resize the window later.
+int SetWindowScale(int factor);
+int StartKit(); // 0, or -1 when no window can be made
 int EndKit();
 int PumpMessages(); // non-zero once the window has been closed
 int MakeColour(int r, int g, int b);
@@ -24,19 +27,26 @@ int SetKeyColour(int r, int g, int b);
 int ClearScreen();
 int PresentFrame(); // shows the frame and paces to the display (or to 60 Hz)
 int SetCursorVisible(int visible);
+// Tells the player why the game cannot go on: one line on stderr and, in the window back end, a message box over
+// the window that waits for the player's OK.
+int ShowErrorMessage(const char *text);
 // 1 once for each time the player asked to switch between window and full screen (Alt+Enter), else 0. The shell
 // polls it once per frame and switches as the settings screen's mode button does, so the choice is stored.
 int TakeWindowModeToggle();
 
 // Input.
 int GetMousePos(int *x, int *y); // 640 x 480 logical pixels
-int GetMouseButtons();           // bit 0 left, bit 1 right
-int IsKeyDown(int key);          // the game asks only for kitKeyEscape
+// A button or key that went down since the last call reads as down once even when it was let go meanwhile, so no
+// click or tap between two frames is lost.
+int GetMouseButtons();  // bit 0 left, bit 1 right
+int IsKeyDown(int key); // the game asks only for kitKeyEscape
 const int kitKeyEscape = 1;
 
 // Time and random numbers.
-int WaitMs(int ms);    // blocks for the full time, keeping the window responsive
-int WaitAnyInput();    // waits for all input to be released, then for a press; returns early on window close
+int WaitMs(int ms); // blocks for the full time, keeping the window responsive; ends early on a close or Escape
+// Waits for all input to be released, then for a press (which gives no click afterwards); returns early, with 0,
+// on a close or Escape.
+int WaitAnyInput();
 void SleepMs(int ms);  // the operating system's sleep, before a frame
 int RandomUpTo(int n); // uniform 0..n inclusive
 struct KitDateTime {
@@ -54,7 +64,11 @@ int SetBlend(int mode, int parameter); // mode 0 none, 1 alpha with parameter 0.
 int DrawText(int x, int y, const char *text, int colour, int outlineColour);
 
 // Movies, music and sound effects.
-int PlayMovieFile(const char *path, int scale, int playType); // blocks until the movie ends
+// Blocks until the movie ends. playType kitMovieSkippable: a left or right click ends it too; kitMovieWhole: only
+// Escape or closing the window does (as they end every wait).
+int PlayMovieFile(const char *path, int scale, int playType);
+const int kitMovieSkippable = 0;
+const int kitMovieWhole = 1;
 int LoadSound(const char *path, int buffers, int unused);
 int PlaySound(int handle, int mode, int fromStart); // mode 3 loops in the background
 int StopSound(int handle);
@@ -63,8 +77,22 @@ int DeleteAllSounds(int flag);
 int PlaySoundFileOnce(const char *path, int mode); // cuts off the previous one-shot
 
 // Files.
-std::string KitPath(const char *gamePath); // ".\GDF\bg01.als" -> "GDF/bg01.als"
-int MakeSaveDirectory();                   // creates "save" when it is missing; 0 or -1
+// The game names its files as ".\GDF\bg01.als", ".\SE\s14" and ".\save\save0". KitUseFolders decides, once
+// before StartKit, where those folders are on this machine:
+//   data (GDF/, SE/): dataDir when given; else the program's own folder, ../share/tolven2 beside the program or
+//     the current folder, the first that holds GDF/ and SE/;
+//   saves: save/ in the data folder when the game may write there and the data is not the installed copy (the
+//     portable layout); else save/ in the player's own folder (SDL_GetPrefPath: $XDG_DATA_HOME/tolven2 on Linux).
+// Screenshots go to screenshots/ beside save/. Returns 0, or -1 with one line on stderr when no data is found.
+// Without it (tests, the autoplay runner with --data) every folder is relative to the current directory.
+int KitUseFolders(const char *dataDir);
+std::string KitDataFolder();       // "" (the current directory) or a path ending in "/"
+std::string KitSaveFolder();       // where save0..save3 go; "" when no folder for saves could be made
+std::string KitScreenshotFolder(); // "" when no folder for saves could be made
+// ".\GDF\bg01.als" -> "GDF/bg01.als" under the data folder, ".\save\save0" -> "save/save0" under the saves' own
+// folder ("" when there is none); other paths stay relative to the current directory.
+std::string KitPath(const char *gamePath);
+int MakeSaveDirectory(); // creates the save folder when it is missing; 0 or -1
 // Replaces the file with these bytes so that a crash or a full disk leaves either the old or the new file whole:
 // a temporary file in the same folder, flushed and synced, renamed over the old one, then the folder synced.
 // 0 on success, -1 on failure (the old file is then untouched).

@@ -24,9 +24,11 @@ static std::vector<unsigned char> presentedPixels; // the last presented frame, 
 static std::vector<unsigned char> rgbaPixels;      // the same as RGBA, made on request
 static int rgbaStale = 1;                          // a frame was presented since rgbaPixels was made
 static int audioOpen = 0;
-static Mix_Chunk *oneShot = nullptr;
 
 static int mouseX = 0, mouseY = 0, buttons = 0, escapeDown = 0;
+// Presses since the game last sampled them, as the window back end latches them from its event queue: a script
+// may press and release within one frame. escapePressed stays set: waits and movies then end at once.
+static int buttonsLatched = 0, escapeLatched = 0, escapePressed = 0;
 static int windowClosed = 0;
 static int windowed = 1, cursorVisible = 1;
 static int pendingModeToggles = 0;
@@ -34,8 +36,9 @@ static long long framesPresented = 0, extraMs = 0;
 static int soundsStarted = 0;
 static int movieFrames = 0;
 static FILE *traceFile = nullptr;
-static std::string closeDuringKind; // HeadlessCloseWindowDuring: the kind of call and how many more to wait for
-static int closeDuringCount = 0;
+// HeadlessInputDuring: the kind of call, how many more to wait for, and what happens inside it.
+static std::string duringKind, duringInput;
+static int duringCount = 0;
 
 static void TraceWrite(const char *gamePath) { HeadlessTrace("write", gamePath); }
 static int VirtualDateTime(KitDateTime *out);
@@ -48,6 +51,9 @@ int SetWindowedMode(int mode) {
   HeadlessTrace("windowed", std::to_string(windowed));
   return 0;
 }
+
+// Headless frames are always 640 x 480: the factor is only the window's.
+int SetWindowScale(int factor) { return 0; }
 
 int StartKit() {
   if (started) return 0;
@@ -112,6 +118,11 @@ int SetCursorVisible(int visible) {
   return 0;
 }
 
+int ShowErrorMessage(const char *text) {
+  std::fprintf(stderr, "%s\n", text);
+  return 0;
+}
+
 int TakeWindowModeToggle() {
   if (pendingModeToggles == 0) return 0;
   pendingModeToggles--;
@@ -124,29 +135,45 @@ int GetMousePos(int *x, int *y) {
   return 0;
 }
 
-int GetMouseButtons() { return buttons; }
-int IsKeyDown(int key) { return key == kitKeyEscape ? escapeDown : 0; }
+int GetMouseButtons() {
+  int bits = buttons | buttonsLatched;
+  buttonsLatched = 0;
+  return bits;
+}
 
-// Closes the window now when this call is the one HeadlessCloseWindowDuring waits for; returns windowClosed.
-static int ClosedDuring(const char *kind) {
-  if (closeDuringCount > 0 && closeDuringKind == kind && --closeDuringCount == 0) {
-    windowClosed = 1;
-    HeadlessTrace("close", kind);
+int IsKeyDown(int key) {
+  if (key != kitKeyEscape) return 0;
+  int down = escapeDown | escapeLatched;
+  escapeLatched = 0;
+  return down;
+}
+
+// Applies the input HeadlessInputDuring set for this call when it is the one it waits for. Returns 1 when the
+// call ends at once: the window is closed or Escape was pressed.
+static int EndedDuring(const char *kind) {
+  if (duringCount > 0 && duringKind == kind && --duringCount == 0) {
+    HeadlessTrace(duringInput.c_str(), kind);
+    if (duringInput == "close") windowClosed = 1;
+    if (duringInput == "escape") escapeLatched = escapePressed = 1;
+    if (duringInput == "left") buttonsLatched |= 1;
+    if (duringInput == "right") buttonsLatched |= 2;
   }
-  return windowClosed;
+  return windowClosed || escapePressed;
 }
 
 int WaitMs(int ms) {
   HeadlessTrace("wait", std::to_string(ms));
-  if (ClosedDuring("wait")) return 0;
+  if (EndedDuring("wait")) return 0;
   if (ms > 0) extraMs += ms;
   return 0;
 }
 
+// The press that answers the wait is spent on it, as in the window back end.
 int WaitAnyInput() {
   HeadlessTrace("waitinput", "");
-  if (ClosedDuring("waitinput")) return 0;
+  if (EndedDuring("waitinput")) return 0;
   extraMs += kInputWaitMs;
+  buttonsLatched = 0;
   return 1;
 }
 
@@ -155,10 +182,14 @@ void SleepMs(int ms) {
 }
 
 // The movie is decoded to its end, as the window back end would show it, and the clock moves on by its length.
+// A click given with HeadlessInputDuring comes at its start: a skippable movie then ends at once, and either way
+// the click is the movie's own and gives none in the next frame.
 int PlayMovieFile(const char *path, int scale, int playType) {
   HeadlessTrace("movie", path);
   movieFrames = 0;
-  if (ClosedDuring("movie")) return 0;
+  int ended = EndedDuring("movie") || (playType == kitMovieSkippable && buttonsLatched != 0);
+  buttonsLatched = 0;
+  if (ended) return 0;
   KitMovie movie;
   if (KitMovieOpen(&movie, KitPath(path).c_str(), 0, 0) != 0) return 0;
   double lastFrame = -1.0, soundEnd = 0.0, seconds;
@@ -185,38 +216,30 @@ int LoadSound(const char *path, int buffers, int unused) {
 }
 
 int PlaySound(int handle, int mode, int fromStart) {
-  if (KitSoundChunk(handle) == nullptr) return -1;
+  if (KitSoundMusic(handle) == nullptr) return -1;
   HeadlessTrace("music", std::to_string(handle));
   return 0;
 }
 
 int StopSound(int handle) {
-  if (KitSoundChunk(handle) == nullptr) return -1;
+  if (KitSoundMusic(handle) == nullptr) return -1;
   HeadlessTrace("stop", std::to_string(handle));
   return 0;
 }
 
 int SetSoundVolume(int volume, int handle) {
-  Mix_Chunk *chunk = KitSoundChunk(handle);
-  if (chunk == nullptr) return -1;
-  Mix_VolumeChunk(chunk, KitVolumeToMix(volume));
+  if (KitSoundMusic(handle) == nullptr) return -1;
   HeadlessTrace("volume", std::to_string(volume) + " " + std::to_string(handle));
   return 0;
 }
 
 int DeleteAllSounds(int flag) {
   KitSoundFreeAll();
-  if (oneShot != nullptr) Mix_FreeChunk(oneShot);
-  oneShot = nullptr;
   return 0;
 }
 
 int PlaySoundFileOnce(const char *path, int mode) {
-  if (oneShot != nullptr) Mix_FreeChunk(oneShot);
-  oneShot = nullptr;
-  if (!audioOpen) return -1;
-  oneShot = KitLoadChunk(KitPath(path).c_str());
-  if (oneShot == nullptr) return -1;
+  if (!audioOpen || KitEffectChunk(KitPath(path).c_str()) == nullptr) return -1;
   soundsStarted++;
   HeadlessTrace("sound", path);
   return 0;
@@ -226,15 +249,22 @@ void HeadlessSetMouse(int x, int y) {
   mouseX = x;
   mouseY = y;
 }
-void HeadlessSetButtons(int bits) { buttons = bits & 3; }
+void HeadlessSetButtons(int bits) {
+  buttonsLatched |= bits & ~buttons & 3;
+  buttons = bits & 3;
+}
 void HeadlessSetKey(int key, int down) {
-  if (key == kitKeyEscape) escapeDown = down != 0 ? 1 : 0;
+  if (key != kitKeyEscape) return;
+  if (down && !escapeDown) escapeLatched = escapePressed = 1;
+  escapeDown = down != 0 ? 1 : 0;
 }
 void HeadlessCloseWindow() { windowClosed = 1; }
-void HeadlessCloseWindowDuring(const char *kind, int n) {
-  closeDuringKind = kind;
-  closeDuringCount = n;
+void HeadlessInputDuring(const char *kind, int n, const char *input) {
+  duringKind = kind;
+  duringCount = n;
+  duringInput = input;
 }
+void HeadlessCloseWindowDuring(const char *kind, int n) { HeadlessInputDuring(kind, n, "close"); }
 void HeadlessPressWindowModeToggle() { pendingModeToggles++; }
 void HeadlessSetSeed(uint32_t seed) { KitSeedRandom(seed); }
 void HeadlessScriptRandom(const int *values, int count) { KitScriptRandom(values, count); }
@@ -256,6 +286,7 @@ int HeadlessSoundsStarted() { return soundsStarted; }
 int HeadlessWindowed() { return windowed; }
 int HeadlessCursorVisible() { return cursorVisible; }
 int HeadlessMovieFrames() { return movieFrames; }
+int HeadlessSoundDecodes() { return KitSoundDecodes(); }
 
 int HeadlessWriteScreenshot(const char *pngPath) {
   if (presentedPixels.empty()) return -1;
@@ -316,9 +347,11 @@ void HeadlessReset() {
   presentedPixels.assign(presentedPixels.size(), 0);
   rgbaStale = 1;
   mouseX = mouseY = buttons = escapeDown = 0;
+  buttonsLatched = escapeLatched = escapePressed = 0;
   windowClosed = 0;
-  closeDuringKind.clear();
-  closeDuringCount = 0;
+  duringKind.clear();
+  duringInput.clear();
+  duringCount = 0;
   windowed = 1;
   cursorVisible = 1;
   pendingModeToggles = 0;

@@ -2,8 +2,9 @@
 // Time is virtual: PresentFrame advances the clock by one 60 Hz frame, and WaitMs, SleepMs, WaitAnyInput and
 // movies advance it instead of blocking. WaitAnyInput returns at once, 100 ms later on the clock, as if the left
 // button had been pressed (a script cannot press anything while no frame runs); movies are decoded to their end
-// and advance the clock by their length. Input is whatever the caller set last. Every call worth checking is
-// written to the trace as "FRAME EVENT ARGS".
+// and advance the clock by their length. Input is whatever the caller set last, and a press set and released
+// again between two frames reads as down once, as the window back end latches it; once Escape has been pressed,
+// waits and movies end at once. Every call worth checking is written to the trace as "FRAME EVENT ARGS".
 #pragma once
 
 #include <cstdint>
@@ -41,3 +42,8 @@ void HeadlessScriptRandom(const int *values, int count);
 // the rest of the frame runs, and PumpMessages reports the close on its next call. The trace shows "close KIND".
 // HeadlessReset forgets it.
 void HeadlessCloseWindowDuring(const char *kind, int n);
+// The same for a press and release inside the call: input "escape" ends it at once (and the game reads the
+// latched key), "left" or "right" ends a skippable movie and is otherwise latched for the next frame (a movie
+// keeps it for itself). The trace shows "INPUT KIND".
+void HeadlessInputDuring(const char *kind, int n, const char *input);
+int HeadlessSoundDecodes(); // sound files decoded so far (the music is streamed and not counted)

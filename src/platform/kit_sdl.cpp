@@ -1,5 +1,6 @@
-// The window back end: an SDL2 window showing the 640 x 480 screen, windowed or on the whole desktop (scaled by the
-// largest whole factor that fits, on black), sound through SDL2_mixer and movies through FFmpeg's libraries.
+// The window back end: an SDL2 window showing the 640 x 480 screen, windowed (opened at a whole multiple of it and
+// resizable) or on the whole desktop, always scaled by the largest whole factor that fits and centred on black;
+// sound through SDL2_mixer and movies through FFmpeg's libraries.
 //
 // Drawing goes through the shared drawing code. With a graphics card the renderer draws straight into the window
 // with a logical size of 640 x 480; without one (a machine with no OpenGL, SDL's dummy driver in tests) the frame
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <string>
 #include <thread>
 
@@ -21,6 +23,10 @@
 #include "platform/kit.h"
 
 const double kFrameSeconds = 1.0 / 60.0;
+// Room left for the window manager's frame (title bar and edges) when the window's factor is chosen: its real size
+// is known only once the window is shown.
+const int kWindowFrameWidth = 16;
+const int kWindowFrameHeight = 48;
 
 static SDL_Window *window = nullptr;
 static SDL_Renderer *renderer = nullptr;
@@ -29,16 +35,25 @@ static SDL_Surface *lastSurface = nullptr;    // the window surface the border w
 static int lastSurfaceWidth = 0, lastSurfaceHeight = 0;
 static std::string caption;
 static int windowedWanted = 1;
+static int windowScaleWanted = 0; // the player's factor (--window-scale), 0 for the desktop's largest that fits
+static int windowFactor = 1;      // the factor the window opens at, and returns to from full screen
 static int started = 0;
 static int windowClosed = 0;
 static int pendingModeToggles = 0;
 static int screenshotWanted = 0;
 static int inputPressed = 0; // bits of the last press seen while waiting for input
+// Presses latched from the event queue since the game last sampled them (bit 0 left, bit 1 right), so that a
+// click whose press and release both fall between two frames still reads as down once.
+static int buttonsLatched = 0;
+static int escapeLatched = 0;
+// Escape asks the game to quit: from its press on, waits and movies end at once, so the quit comes within a frame.
+static int escapePressed = 0;
 static Uint64 nextFrameTicks = 0;
 
 static int audioOpen = 0;
 static int audioRate = 44100, audioChannels = 2;
-static Mix_Chunk *oneShot = nullptr;
+static Mix_Chunk *oneShot = nullptr; // the last one-shot sound and the channel it plays on
+static int oneShotChannel = -1;
 
 // Where the 640 x 480 picture sits in the window, in the window's pixels.
 struct Placement {
@@ -87,13 +102,33 @@ int SetWindowTitle(const char *text) {
   return 0;
 }
 
+int SetWindowScale(int factor) {
+  windowScaleWanted = factor > 0 ? factor : 0;
+  return 0;
+}
+
+int KitSdlWindowFactor(int usableWidth, int usableHeight) {
+  int byWidth = (usableWidth - kWindowFrameWidth) / kitScreenWidth;
+  int byHeight = (usableHeight - kWindowFrameHeight) / kitScreenHeight;
+  int factor = byWidth < byHeight ? byWidth : byHeight;
+  return factor > 1 ? factor : 1;
+}
+
+// The player's factor, or the largest whole one for the desktop's usable area (without taskbars and docks).
+static int ChooseWindowFactor() {
+  if (windowScaleWanted > 0) return windowScaleWanted;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+  return KitSdlWindowFactor(usable.w, usable.h);
+}
+
 int SetWindowedMode(int windowed) {
   windowedWanted = windowed != 0 ? 1 : 0;
   if (window == nullptr) return 0;
   if (windowedWanted) {
     SDL_SetWindowFullscreen(window, 0);
     SDL_SetWindowBordered(window, SDL_TRUE);
-    SDL_SetWindowSize(window, kitScreenWidth, kitScreenHeight);
+    SDL_SetWindowSize(window, kitScreenWidth * windowFactor, kitScreenHeight * windowFactor);
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   } else {
     // The window first covers the desktop by itself: without a window manager (a bare X server such as Xvfb) the
@@ -166,12 +201,17 @@ int StartKit() {
   // Only what the game uses: other subsystems (game controllers, haptics, sensors) cost start-up time.
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return -1;
   // Always made as a window; a full screen asked for beforehand is applied below, the same way as at run time.
-  window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kitScreenWidth,
-                            kitScreenHeight, SDL_WINDOW_ALLOW_HIGHDPI);
+  // The player may resize it, down to the picture's own size: the picture then keeps the largest whole factor
+  // that fits, centred on black.
+  windowFactor = ChooseWindowFactor();
+  window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            kitScreenWidth * windowFactor, kitScreenHeight * windowFactor,
+                            SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
   if (window == nullptr) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return -1;
   }
+  SDL_SetWindowMinimumSize(window, kitScreenWidth, kitScreenHeight);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   if (HasGraphicsDevice()) {
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -219,6 +259,7 @@ int StartKit() {
     Mix_AllocateChannels(16);
   }
   windowClosed = 0;
+  buttonsLatched = escapeLatched = escapePressed = 0;
   nextFrameTicks = 0;
   started = 1;
   return 0;
@@ -254,9 +295,12 @@ static void HandleEvent(const SDL_Event &event) {
         pendingModeToggles++;
       }
       if (event.key.keysym.sym == SDLK_F12) screenshotWanted = 1;
+      if (event.key.keysym.sym == SDLK_ESCAPE) escapeLatched = escapePressed = 1;
       break;
     case SDL_MOUSEBUTTONDOWN:
       inputPressed |= event.button.button == SDL_BUTTON_LEFT ? 1 : event.button.button == SDL_BUTTON_RIGHT ? 2 : 4;
+      if (event.button.button == SDL_BUTTON_LEFT) buttonsLatched |= 1;
+      if (event.button.button == SDL_BUTTON_RIGHT) buttonsLatched |= 2;
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ApplyScaling();
@@ -319,21 +363,22 @@ static int ReadFrame(unsigned char *rgba, int fromWindow) {
   return result;
 }
 
-// F12: the frame about to be shown goes into screenshots/ beside the game, under the date and time.
+// F12: the frame about to be shown goes into screenshots/ beside the saves, under the date and time.
 static void SaveScreenshot() {
+  std::string folder = KitScreenshotFolder();
+  if (folder.empty()) return;
   unsigned char *rgba = static_cast<unsigned char *>(SDL_malloc(kitScreenWidth * kitScreenHeight * 4));
   if (rgba == nullptr) return;
   if (ReadFrame(rgba, 0) == 0) {
-    mkdir("screenshots", 0777);
+    mkdir(folder.c_str(), 0777);
     char name[64];
     std::time_t now = std::time(nullptr);
     std::tm local;
     localtime_r(&now, &local);
-    std::strftime(name, sizeof name, "screenshots/%Y%m%d-%H%M%S", &local);
-    std::string path = std::string(name) + ".png";
+    std::strftime(name, sizeof name, "/%Y%m%d-%H%M%S", &local);
+    std::string stem = folder + name, path = stem + ".png";
     struct stat info;
-    for (int n = 2; stat(path.c_str(), &info) == 0; n++)
-      path = std::string(name) + "-" + std::to_string(n) + ".png";
+    for (int n = 2; stat(path.c_str(), &info) == 0; n++) path = stem + "-" + std::to_string(n) + ".png";
     SDL_Surface *frame = SDL_CreateRGBSurfaceWithFormatFrom(rgba, kitScreenWidth, kitScreenHeight, 32,
                                                             kitScreenWidth * 4, SDL_PIXELFORMAT_RGBA32);
     if (frame != nullptr && IMG_SavePNG(frame, path.c_str()) == 0)
@@ -409,6 +454,16 @@ int SetCursorVisible(int visible) {
   return 0;
 }
 
+// The box is a child of the window; where it cannot be shown (SDL's dummy video driver) the line on stderr stays.
+int ShowErrorMessage(const char *text) {
+  std::fprintf(stderr, "%s\n", text);
+  if (!started) return 0;
+  char utf8[1024];
+  KitShiftJisToUtf8(text, utf8, sizeof utf8);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), utf8, window);
+  return 0;
+}
+
 int TakeWindowModeToggle() {
   if (pendingModeToggles == 0) return 0;
   pendingModeToggles--;
@@ -438,23 +493,29 @@ int GetMousePos(int *x, int *y) {
   return 0;
 }
 
+// What is held now, and what went down since the last call even if it has been let go since.
 int GetMouseButtons() {
   Uint32 state = SDL_GetMouseState(nullptr, nullptr);
-  return ((state & SDL_BUTTON_LMASK) ? 1 : 0) | ((state & SDL_BUTTON_RMASK) ? 2 : 0);
+  int held = ((state & SDL_BUTTON_LMASK) ? 1 : 0) | ((state & SDL_BUTTON_RMASK) ? 2 : 0);
+  int bits = held | buttonsLatched;
+  buttonsLatched = 0;
+  return bits;
 }
 
 int IsKeyDown(int key) {
   if (key != kitKeyEscape) return 0;
-  return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_ESCAPE] ? 1 : 0;
+  int down = SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_ESCAPE] || escapeLatched;
+  escapeLatched = 0;
+  return down ? 1 : 0;
 }
 
 // Blocks for the full time while the window stays responsive; a close ends the wait early and is reported by the
-// next PumpMessages.
+// next PumpMessages, and Escape ends it early too (the game reads the latched key and quits).
 int WaitMs(int ms) {
   Uint64 end = SDL_GetTicks64() + (ms > 0 ? ms : 0);
   for (;;) {
     Uint64 now = SDL_GetTicks64();
-    if (now >= end || windowClosed) return 0;
+    if (now >= end || windowClosed || escapePressed) return 0;
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(end - now))) HandleEvent(event);
   }
@@ -471,18 +532,20 @@ static int AnythingHeld() {
 }
 
 // First everything must be let go, then a key or button pressed; returns the press (bit 0 left, bit 1 right,
-// bit 2 another button, bit 3 a key), or 0 when the window was closed meanwhile.
+// bit 2 another button, bit 3 a key), or 0 when the window was closed or Escape pressed meanwhile. The press
+// that answers the wait is spent on it: it gives no click in the next frame.
 int WaitAnyInput() {
   SDL_Event event;
   PumpMessages();
-  while (!windowClosed && AnythingHeld()) {
+  while (!windowClosed && !escapePressed && AnythingHeld()) {
     if (SDL_WaitEventTimeout(&event, 100)) HandleEvent(event);
   }
   inputPressed = 0;
-  while (!windowClosed && inputPressed == 0) {
+  while (!windowClosed && !escapePressed && inputPressed == 0) {
     if (SDL_WaitEventTimeout(&event, 100)) HandleEvent(event);
   }
-  return windowClosed ? 0 : inputPressed;
+  buttonsLatched = 0;
+  return windowClosed || escapePressed ? 0 : inputPressed;
 }
 
 void SleepMs(int ms) {
@@ -495,13 +558,18 @@ const int kMovieRingBytes = 1 << 18;
 static unsigned char movieRing[kMovieRingBytes];
 static SDL_atomic_t movieRingRead, movieRingWrite, movieBytesPlayed;
 
-// Runs on the mixer's thread in place of music; the game's looping music and one-shots are mixed on top.
+// Runs on the mixer's thread after the game's music and one-shots are mixed, and adds the movie's sound to them.
 static void MovieSound(void *unused, Uint8 *stream, int length) {
   int read = SDL_AtomicGet(&movieRingRead);
   int available = SDL_AtomicGet(&movieRingWrite) - read;
   int take = available < length ? available : length;
-  for (int i = 0; i < take; i++) stream[i] = movieRing[(read + i) & (kMovieRingBytes - 1)];
-  std::memset(stream + take, 0, static_cast<size_t>(length - take));
+  Uint8 piece[4096];
+  for (int done = 0; done < take;) {
+    int count = take - done < static_cast<int>(sizeof piece) ? take - done : static_cast<int>(sizeof piece);
+    for (int i = 0; i < count; i++) piece[i] = movieRing[(read + done + i) & (kMovieRingBytes - 1)];
+    SDL_MixAudioFormat(stream + done, piece, AUDIO_S16SYS, static_cast<Uint32>(count), SDL_MIX_MAXVOLUME);
+    done += count;
+  }
   SDL_AtomicSet(&movieRingRead, read + take);
   SDL_AtomicAdd(&movieBytesPlayed, length);
 }
@@ -516,11 +584,13 @@ static int FeedMovieSound(const unsigned char *bytes, int count) {
   return count - put;
 }
 
-// Shows a movie at its own size, centred on black, until it ends; pictures are timed against the sound the
-// device has played (or the wall clock for a silent movie). A missing or broken file returns at once, one that
-// breaks midway ends there, and a closed window ends it (the next PumpMessages reports the close).
+// Shows a movie centred on black (scaled down to fit when it is larger than the screen) until it ends; pictures
+// are timed against the sound the device has played (or the wall clock for a silent movie). A missing file
+// returns at once, damaged pictures are skipped, and a closed window or Escape ends it (the next PumpMessages
+// reports the close; the game reads the latched Escape). A skippable movie also ends on a left or right click.
+// Clicks made during a movie are its own: none is left latched for the next frame.
 int PlayMovieFile(const char *path, int scale, int playType) {
-  if (!started || windowClosed) return 0;
+  if (!started || windowClosed || escapePressed) return 0;
   KitMovie movie;
   if (KitMovieOpen(&movie, KitPath(path).c_str(), audioOpen ? audioRate : 0, audioOpen ? audioChannels : 0) != 0) {
     return 0;
@@ -543,9 +613,10 @@ int PlayMovieFile(const char *path, int scale, int playType) {
   Uint64 start = SDL_GetPerformanceCounter();
   double lastSoundClock = -1.0, lastSoundWall = 0.0, soundEnd = 0.0, lastPicture = -1.0;
   int pendingBytes = 0, pendingOffset = 0, ended = 0;
+  buttonsLatched = 0;
   for (;;) {
     PumpMessages();
-    if (windowClosed) break;
+    if (windowClosed || escapePressed || (playType == kitMovieSkippable && buttonsLatched != 0)) break;
     // Decode ahead while there is room for pictures and sound.
     while (!ended) {
       if (pendingBytes > 0) {
@@ -570,7 +641,7 @@ int PlayMovieFile(const char *path, int scale, int playType) {
       }
     }
     if (withSound && !hooked) {
-      Mix_HookMusic(MovieSound, nullptr);
+      Mix_SetPostMix(MovieSound, nullptr);
       hooked = 1;
     }
     double wall = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
@@ -608,7 +679,8 @@ int PlayMovieFile(const char *path, int scale, int playType) {
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, waitMs)) HandleEvent(event);
   }
-  if (hooked) Mix_HookMusic(nullptr, nullptr);
+  buttonsLatched = 0;
+  if (hooked) Mix_SetPostMix(nullptr, nullptr);
   SDL_DestroyTexture(texture);
   KitMovieClose(&movie);
   // The frame that called the movie goes on drawing on the black screen it began with.
@@ -622,48 +694,55 @@ int LoadSound(const char *path, int buffers, int unused) {
   return KitSoundLoad(KitPath(path).c_str());
 }
 
-static void HaltChunk(Mix_Chunk *chunk) {
-  for (int channel = 0; channel < Mix_AllocateChannels(-1); channel++) {
-    if (Mix_GetChunk(channel) == chunk && Mix_Playing(channel)) Mix_HaltChannel(channel);
-  }
+// SDL_mixer plays one music at a time; its volume is kept per handle and applied when that one plays.
+static int musicPlaying = -1;
+static std::map<int, int> musicVolumes;
+
+static int MusicVolume(int handle) {
+  auto found = musicVolumes.find(handle);
+  return found != musicVolumes.end() ? found->second : MIX_MAX_VOLUME;
 }
 
 // Mode 3 loops in the background; any other mode plays once in the background.
 int PlaySound(int handle, int mode, int fromStart) {
-  Mix_Chunk *chunk = KitSoundChunk(handle);
-  if (chunk == nullptr) return -1;
-  HaltChunk(chunk);
-  return Mix_PlayChannel(-1, chunk, mode == 3 ? -1 : 0) >= 0 ? 0 : -1;
+  Mix_Music *music = KitSoundMusic(handle);
+  if (music == nullptr) return -1;
+  Mix_VolumeMusic(MusicVolume(handle));
+  musicPlaying = handle;
+  return Mix_PlayMusic(music, mode == 3 ? -1 : 1) == 0 ? 0 : -1;
 }
 
 int StopSound(int handle) {
-  Mix_Chunk *chunk = KitSoundChunk(handle);
-  if (chunk == nullptr) return -1;
-  HaltChunk(chunk);
+  if (KitSoundMusic(handle) == nullptr) return -1;
+  if (musicPlaying == handle) Mix_HaltMusic();
   return 0;
 }
 
 int SetSoundVolume(int volume, int handle) {
-  Mix_Chunk *chunk = KitSoundChunk(handle);
-  if (chunk == nullptr) return -1;
-  Mix_VolumeChunk(chunk, KitVolumeToMix(volume));
+  if (KitSoundMusic(handle) == nullptr) return -1;
+  musicVolumes[handle] = KitVolumeToMix(volume);
+  if (musicPlaying == handle) Mix_VolumeMusic(musicVolumes[handle]);
   return 0;
 }
 
 int DeleteAllSounds(int flag) {
   KitSoundFreeAll();
-  if (oneShot != nullptr) Mix_FreeChunk(oneShot);
+  musicPlaying = -1;
+  musicVolumes.clear();
   oneShot = nullptr;
   return 0;
 }
 
+// The sound is decoded on its first play and kept; the previous one-shot is cut off if it still plays.
 int PlaySoundFileOnce(const char *path, int mode) {
-  if (oneShot != nullptr) Mix_FreeChunk(oneShot); // cuts it off if it still plays
+  if (oneShot != nullptr && oneShotChannel >= 0 && Mix_GetChunk(oneShotChannel) == oneShot &&
+      Mix_Playing(oneShotChannel))
+    Mix_HaltChannel(oneShotChannel);
   oneShot = nullptr;
   if (!audioOpen) return -1;
-  oneShot = KitLoadChunk(KitPath(path).c_str());
+  oneShot = KitEffectChunk(KitPath(path).c_str());
   if (oneShot == nullptr) return -1;
-  Mix_PlayChannel(-1, oneShot, 0);
+  oneShotChannel = Mix_PlayChannel(-1, oneShot, 0);
   return 0;
 }
 

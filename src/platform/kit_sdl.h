@@ -6,6 +6,10 @@
 // (with a graphics card the picture can only be read before PresentFrame shows it).
 int KitSdlReadFrame(unsigned char *rgba);
 
+// The whole factor the window opens at for a desktop whose usable area (without taskbars) is this size: the
+// largest that leaves room for the window's frame, at least 1.
+int KitSdlWindowFactor(int usableWidth, int usableHeight);
+
 // The window itself, for tests that move the pointer or look at its size.
 struct SDL_Window;
 SDL_Window *KitSdlWindow();

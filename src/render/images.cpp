@@ -2,32 +2,70 @@
 #include "render/images.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "app/shell.h"
 #include "platform/kit.h"
 
-int LoadAlsImage(const char *path) {
-  FILE *file = std::fopen(KitPath(path).c_str(), "rb");
-  if (file == nullptr) return -1;
+// The largest picture file read (256 MB): far above any picture the kit takes, and a bound on what a damaged or
+// strange file can make the game allocate.
+const long kMaxPictureBytes = 1L << 28;
+
+int LoadAlsImage(const char *path, const char **reason) {
+  const char *why = nullptr;
+  if (reason == nullptr) reason = &why;
+  std::string hostPath = KitPath(path);
+  std::error_code error;
+  std::filesystem::file_status status = std::filesystem::status(hostPath, error);
+  if (!std::filesystem::exists(status)) {
+    *reason = "the file is missing";
+    return -1;
+  }
+  // A folder opens as a file on some systems, and its "size" is then no size at all.
+  if (!std::filesystem::is_regular_file(status)) {
+    *reason = std::filesystem::is_directory(status) ? "a folder stands in its place" : "it is not a file";
+    return -1;
+  }
+  FILE *file = std::fopen(hostPath.c_str(), "rb");
+  if (file == nullptr) {
+    *reason = "the file cannot be opened";
+    return -1;
+  }
   // Read in one piece at the file's size: growing a buffer piece by piece copies a picture several times over.
   std::vector<unsigned char> bytes;
   long size = std::fseek(file, 0, SEEK_END) == 0 ? std::ftell(file) : -1;
-  if (size > 0 && std::fseek(file, 0, SEEK_SET) == 0) {
+  if (size > 0 && size <= kMaxPictureBytes && std::fseek(file, 0, SEEK_SET) == 0) {
     bytes.resize(static_cast<size_t>(size));
     bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
   }
   bool readError = std::ferror(file) != 0 || size < 0;
   std::fclose(file);
-  if (readError || bytes.size() < 2) return -1;
+  if (readError || size > kMaxPictureBytes || bytes.size() < 2) {
+    *reason = readError                 ? "the file cannot be read"
+              : size > kMaxPictureBytes ? "the file is too large"
+                                        : "the file is empty";
+    return -1;
+  }
   bytes[0] = 'B';
   bytes[1] = 'M';
-  return LoadImageBytes(bytes.data(), static_cast<int>(bytes.size()));
+  int handle = LoadImageBytes(bytes.data(), static_cast<int>(bytes.size()));
+  if (handle == -1) *reason = "it is not a picture the game can read";
+  return handle;
 }
 
+// The game cannot go on without a picture of its scene: the player is told which one and why, once (one line on
+// stderr, and a message box in the window), and the game ends in order after the frame.
 int LoadSlotImage(SpriteSlot &slot, const char *path, int x, int y, int width, int height, int mode) {
-  int handle = LoadAlsImage(path);
+  const char *reason = nullptr;
+  int handle = LoadAlsImage(path, &reason);
   if (handle == -1) {
+    if (quitRequested == 0) {
+      std::string message =
+          "tolven2: the picture " + KitPath(path) + " cannot be loaded (" + reason + "), so the game ends.";
+      ShowErrorMessage(message.c_str());
+    }
     quitRequested = 1;
     return -1;
   }

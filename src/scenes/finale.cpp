@@ -15,7 +15,7 @@ int LoadFinale() {
 
 // Runs in the finale's first frame and leaves it at once. A missing movie shows nothing; the unlock still happens.
 void UpdateFinale() {
-  PlayMovieFile(".\\GDF\\PV", 1, 1);
+  PlayMovieFile(".\\GDF\\PV", 1, kitMovieWhole);
   tutorialCleared = 1;
   WriteSystemFile();
   currentScene = kSceneTitle;

@@ -8,7 +8,9 @@
 
 int LoadGameSpeed() {
   ResetSceneStep();
-  if (LoadSlotImage(backgroundTable[0], ".\\GDF\\map_a2.als", 0, 80, 640, 300, 1) < 0) return -1;
+  // The scenery band behind the car's windows, where the car screen has it; the car panel's glass is keyed out.
+  if (LoadSlotImage(backgroundTable[0], ".\\GDF\\map_b1.als", 0, 155, 640, 92, 1) < 0) return -1;
+  if (LoadSlotImage(backgroundTable[1], ".\\GDF\\map_a2.als", 0, 80, 640, 300, 1) < 0) return -1;
   if (LoadSlotImage(actorTable[0], ".\\GDF\\c-00.als", 0, 157, 155, 192, 1) < 0) return -1;
   if (LoadSlotImage(shadowTable[6], ".\\GDF\\c-99.als", 19, 335, 116, 16, 1) < 0) return -1;
   if (LoadSlotImage(sceneTable[0], ".\\GDF\\40.als", 243, 430, 155, 10, 1) < 0) return -1;

@@ -124,7 +124,7 @@ void UpdateOpening() {
       }
       FreeSlot(b1);
       b0.mode = 1;
-      PlayMovieFile(".\\GDF\\op1", 1, 1);
+      PlayMovieFile(".\\GDF\\op1", 1, kitMovieWhole);
       sceneStep = 3;
       break;
     case 3:
@@ -254,7 +254,7 @@ void UpdateOpening() {
     case 39:
       WaitMs(500);
       FreeSlot(b0);
-      PlayMovieFile(".\\GDF\\op2", 1, 1);
+      PlayMovieFile(".\\GDF\\op2", 1, kitMovieWhole);
       sceneStep = 40;
       break;
     case 40:

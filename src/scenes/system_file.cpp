@@ -3,6 +3,7 @@
 #include "scenes/system_file.h"
 
 #include <cstdio>
+#include <string>
 
 #include "app/shell.h"
 #include "platform/kit.h"
@@ -12,6 +13,10 @@ int fullScreen = 0;
 int systemSpare = 0;
 int systemFileFound = 0;
 int musicSound = -1;
+int screenModeOverride = -1;
+
+// The screen mode as the file holds it, written back while the run's own mode is the command line's.
+static int storedFullScreen = 0;
 
 static const char *const systemFilePath = ".\\save\\save0";
 const int kSystemFileBytes = 7;
@@ -26,6 +31,12 @@ static int PairValue(const int *bytes, int first) {
 // make the game sleep for minutes before each frame or show a screen mode that does not exist.
 static int FieldValue(int value, int highest) { return value >= 0 && value <= highest ? value : 0; }
 
+// After a read: the run's own screen mode, the stored one kept aside.
+static void ApplyScreenModeOverride() {
+  storedFullScreen = fullScreen;
+  if (screenModeOverride >= 0) fullScreen = screenModeOverride;
+}
+
 // Called by the boot scene, once, in the first frame.
 void ReadSystemFile() {
   fullScreen = 0;
@@ -38,6 +49,7 @@ void ReadSystemFile() {
   if (file == nullptr) {
     // The file itself is created by the first write.
     MakeSaveDirectory();
+    ApplyScreenModeOverride();
     return;
   }
   int bytes[kSystemFileBytes];
@@ -46,17 +58,21 @@ void ReadSystemFile() {
   fullScreen = FieldValue(bytes[0], 1);
   frameDelayMs = FieldValue(PairValue(bytes, 1), 30);
   tutorialCleared = FieldValue(bytes[3], 1);
-  tutorialProgress = FieldValue(PairValue(bytes, 4), 12);
+  tutorialProgress = LessonStartAtOrBelow(FieldValue(PairValue(bytes, 4), 12));
   if (bytes[6] >= 0) systemSpare = bytes[6];
   systemFileFound = 1;
+  ApplyScreenModeOverride();
 }
 
-// Called at the end of a first opening, after a screen-mode switch, when the game-speed screen is left, by the
-// tutorial finale and by the tutorial's continue prompt. The file is replaced whole (a temporary file renamed over
+// Called at the end of a first opening, when the game-speed screen is left, by the tutorial finale and when the
+// tutorial's continue prompt opens. The file is replaced whole (a temporary file renamed over
 // it), so a crash or a full disk leaves the previous settings intact. The player is told nothing on failure.
 void WriteSystemFile() {
+  // Once the player switches the mode in the game, that choice is theirs and is stored like any other.
+  if (screenModeOverride >= 0 && fullScreen != screenModeOverride) screenModeOverride = -1;
+  int storedMode = screenModeOverride >= 0 ? storedFullScreen : fullScreen;
   const unsigned char bytes[kSystemFileBytes] = {
-      static_cast<unsigned char>(fullScreen),
+      static_cast<unsigned char>(storedMode),
       static_cast<unsigned char>(frameDelayMs / 10),
       static_cast<unsigned char>(frameDelayMs % 10),
       static_cast<unsigned char>(tutorialCleared),
@@ -66,4 +82,22 @@ void WriteSystemFile() {
   };
   if (WriteFileAtomically(systemFilePath, bytes, kSystemFileBytes) != 0)
     std::fprintf(stderr, "tolven2: could not write the system file %s\n", KitPath(systemFilePath).c_str());
+}
+
+// Called after Alt+Enter: only the screen-mode byte changes, every other byte stays as last written (the tutorial
+// progress in memory may be ahead of or behind the stored one mid-lesson). Before the file exists (a first start)
+// nothing is written: the choice stays in memory and goes out with the opening's own write, so the next start is
+// still a first one.
+void WriteScreenModeByte() {
+  std::string path = KitPath(systemFilePath);
+  FILE *file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return;
+  // A file the game wrote holds seven bytes; a longer one is kept whole up to a sane size.
+  unsigned char bytes[256];
+  int size = static_cast<int>(std::fread(bytes, 1, sizeof bytes, file));
+  std::fclose(file);
+  if (size < 1) size = 1;
+  bytes[0] = static_cast<unsigned char>(fullScreen);
+  if (WriteFileAtomically(systemFilePath, bytes, size) != 0)
+    std::fprintf(stderr, "tolven2: could not write the system file %s\n", path.c_str());
 }

@@ -65,7 +65,7 @@ void LeftClickTitle() {
       LoadScene(kSceneScreenSettings);
       break;
     case 9:
-      if (tutorialCleared == 1) PlayMovieFile(".\\GDF\\PV", 1, 1);
+      if (tutorialCleared == 1) PlayMovieFile(".\\GDF\\PV", 1, kitMovieWhole);
       break;
     default: break;
   }

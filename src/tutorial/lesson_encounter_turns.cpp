@@ -148,10 +148,12 @@ static void Pause(int ms, int next) {
   sceneStep = next;
 }
 
-// The demo movie of an area success, after the pause that lets the result mark be seen.
+// The demo movie of an area success, after the pause that lets the result mark be seen. A click ends it; that
+// click is spent on the movie, so a button still held afterwards gives no click until it is let go.
 static void PlaySuccessMovie(const char *path, int next) {
   WaitMs(800);
-  PlayMovieFile(path, 1, 1);
+  PlayMovieFile(path, 1, kitMovieSkippable);
+  mouseLatch = 1;
   sceneStep = next;
 }
 

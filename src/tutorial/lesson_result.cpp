@@ -61,7 +61,8 @@ static const int resultTryTable[4] = {2, 1, 1, 2};
 int LoadLessonResult() {
   ResetSceneStep();
   if (LoadSlotImage(backgroundTable[0], ".\\GDF\\bgz11000.als", 0, 0, 640, 480, 120) < 0) return -1;
-  if (LoadSlotImage(resultPanel, ".\\GDF\\00-28.als", 217, 90, 195, 256, 1) < 0) return -1;
+  if (LoadSlotImage(resultPanel, ".\\GDF\\00-28.als", 217, 90, kResultPanelWidth, kResultPanelHeight, 1) < 0)
+    return -1;
   if (LoadSlotImage(blinkLabel, ".\\GDF\\00-23.als", 247, 400, 146, 17, 0) < 0) return -1;
   blinkLabel.srcY = kBlinkPlain;
   if (LoadSlotImage(sceneTable[2], ".\\GDF\\00-29.als", 246, 159, 152, 19, 0) < 0) return -1;

@@ -9,6 +9,9 @@ extern int musicPlaying;     // 1 while the looping music plays
 extern int musicFadeLevel;   // 0..4000, added to 6000 while the music fades in
 extern int stepFrames;       // frame counter of timed and blinking steps
 
+// The first item of the lesson that holds `item` (the system file is read through it).
+int LessonStartAtOrBelow(int item);
+
 // Scene entry points: Load* are LoadScene cases (-1 when a picture is missing), the others the cases of
 // UpdateScene, OnLeftClick and OnRightClick.
 int LoadTutorialStart();

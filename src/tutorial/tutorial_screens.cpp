@@ -78,9 +78,22 @@ void LeftClickTutorialMenu() {
   SwitchScene(kSceneLessonFlow + tutorialProgress);
 }
 
-// Scene 62: after each lesson, "続ける" or "中断する". The only place the tutorial writes the system file, so
-// the progress survives either answer.
-int LoadTutorialPrompt() { return LoadTutorialScreen(100, 225); }
+// The start of the lesson that holds `item`: a stored progress of 5, 8 or 10 (a lesson's second half, which no
+// lesson writes) reads as the lesson start below it, so that "続きから" always opens a lesson at its beginning.
+int LessonStartAtOrBelow(int item) {
+  int start = 0;
+  for (int first : menuItemTable) {
+    if (first <= item) start = first;
+  }
+  return start;
+}
+
+// Scene 62: after each lesson, "続ける" or "中断する". The progress is written as the prompt opens (the only
+// place the tutorial writes the system file), so it survives either answer and a window closed on the prompt.
+int LoadTutorialPrompt() {
+  WriteSystemFile();
+  return LoadTutorialScreen(100, 225);
+}
 
 void UpdateTutorialPrompt() {
   switch (sceneStep) {
@@ -100,11 +113,9 @@ void UpdateTutorialPrompt() {
 void LeftClickTutorialPrompt() {
   if (sceneStep != 0 || rowCursor.mode == 0) return;
   if (rowCursor.y == 196) {
-    WriteSystemFile();
     SwitchScene(kSceneLessonFlow + tutorialProgress);
     return;
   }
   PlaySoundFileOnce(".\\SE\\s02", 1);
-  WriteSystemFile();
   sceneStep = 9;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/shell.h"
 #include "platform/kit.h"
@@ -57,6 +58,50 @@ TEST(Input, OneEventPerPressAndOneLatchForBothButtons) {
     EXPECT_EQ(got.left, c.left) << c.frames;
     EXPECT_EQ(got.right, c.right) << c.frames;
   }
+}
+
+// Presses made and let go between two frames (a touchpad's tap, a quick click) are latched by the kit. Each frame
+// is the button states set in order before that frame's PollInput ('L', 'R', '.' as above).
+TEST(Input, PressesLetGoBetweenTwoFramesStillClickOnce) {
+  TempGameFolder folder;
+  FreshGame();
+  struct Case {
+    std::vector<std::string> frames;
+    int left, right;
+  } cases[] = {
+      {{"L.", "."}, 1, 0},               // pressed and released within one frame
+      {{"R.", "."}, 0, 1},               // the same with the right button
+      {{"L.L.", "."}, 1, 0},             // two quick clicks in one frame: one edge
+      {{"L", "L", "L", "L", "."}, 1, 0}, // held for many frames: one edge
+      {{"L.", ".", "L.", "."}, 2, 0},    // taps with a frame between them both count
+  };
+  for (const Case &c : cases) {
+    std::string shown;
+    Counts counts;
+    for (const std::string &frame : c.frames) {
+      shown += frame + " ";
+      for (size_t i = 0; i + 1 < frame.size(); i++)
+        HeadlessSetButtons(frame[i] == 'L' ? 1 : frame[i] == 'R' ? 2 : 0);
+      Counts got = PlayButtons(frame.substr(frame.size() - 1));
+      counts.left += got.left;
+      counts.right += got.right;
+    }
+    EXPECT_EQ(counts.left, c.left) << shown;
+    EXPECT_EQ(counts.right, c.right) << shown;
+  }
+}
+
+// An Escape tapped between two frames quits as a held one does. (Escape during a pause or a movie:
+// tests/reliability/window_close_test.cpp.)
+TEST(Input, AnEscapeTapBetweenTwoFramesQuitsAfterTheNext) {
+  TempGameFolder folder;
+  FreshGame();
+  currentScene = 3; // a scene without cases
+  HeadlessSetKey(kitKeyEscape, 1);
+  HeadlessSetKey(kitKeyEscape, 0);
+  EXPECT_EQ(RunLoopPass(), 1);
+  EXPECT_EQ(quitRequested, 1);
+  EXPECT_EQ(RunLoopPass(), 0);
 }
 
 TEST(Input, EscapeQuitsOnceAfterItsFrameIsDrawnEvenWithADialogOpen) {

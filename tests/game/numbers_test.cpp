@@ -123,7 +123,7 @@ TEST(ShowLevelUp, TheTutorialsLevelUp) {
   ShowLevelUp();
 
   EXPECT_EQ(sceneTable[0].y, 120);
-  EXPECT_EQ(sceneTable[0].srcX, 195);
+  EXPECT_EQ(sceneTable[0].srcX, kResultPanelWidth);
   const int labelModes[5] = {180, 1, 1, 180, 1};
   for (int i = 0; i < 5; i++) {
     EXPECT_EQ(sceneTable[2 + i].mode, labelModes[i]) << "label " << i;

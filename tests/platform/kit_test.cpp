@@ -301,6 +301,25 @@ TEST_F(KitTest, SoundsAreReallyLoadedAndTraced) {
   std::fclose(trace);
 }
 
+// A sound effect is decoded on its first play and kept: a long one played many times costs one decoding (a file
+// that cannot be loaded, one failed attempt). The music is streamed from its file and costs none at all.
+TEST_F(KitTest, EachSoundFileIsDecodedOnceAndTheMusicIsStreamed) {
+  WriteBytes("SE/s07", ToneWav(22050 * 60)); // a minute
+  WriteBytes("SE/bad", std::vector<unsigned char>(100, 7));
+  int before = HeadlessSoundDecodes();
+  for (int i = 0; i < 20; i++) {
+    EXPECT_EQ(PlaySoundFileOnce(".\\SE\\s07", 1), 0);
+    EXPECT_EQ(PlaySoundFileOnce(".\\SE\\bad", 1), -1);
+  }
+  EXPECT_EQ(HeadlessSoundDecodes() - before, 2);
+  EXPECT_EQ(HeadlessSoundsStarted(), 20);
+  WriteBytes("SE/s00", ToneWav(22050 * 120)); // two minutes of music
+  int music = LoadSound(".\\SE\\s00", 3, -1);
+  EXPECT_GE(music, 0);
+  EXPECT_EQ(PlaySound(music, 3, 1), 0);
+  EXPECT_EQ(HeadlessSoundDecodes() - before, 2);
+}
+
 TEST(KitVolumeTest, HundredthsOfADecibelMapToMixerLevels) {
   struct Case {
     int volume, level;

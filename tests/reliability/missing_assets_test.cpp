@@ -119,7 +119,19 @@ int RunPlayersProgramWithoutOpeningPicture(const fs::path &dir, const std::strin
   return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
 
-// A picture of the opening missing ends the game in its first frame with exit status 0 and no file in save/.
+// The line the player's program says when the opening's picture is missing (the window's message box says the
+// same where a display can show one); it names the picture by its full path in the game folder.
+// Checks that the player's program's stderr ends with that line, and returns what came before it.
+std::string BeforeTheMissingPictureLine(std::string errors, const fs::path &dir) {
+  const std::string line = "tolven2: the picture " + (dir / "GDF/oc0.als").string() +
+                           " cannot be loaded (the file is missing), so the game ends.\n";
+  bool last = errors.size() >= line.size() && errors.compare(errors.size() - line.size(), line.size(), line) == 0;
+  EXPECT_TRUE(last) << errors;
+  return last ? errors.substr(0, errors.size() - line.size()) : errors;
+}
+
+// A picture of the opening missing ends the game in its first frame with exit status 0 and no file in save/,
+// having named the picture and the reason in one line.
 TEST(MissingAssets, ThePlayersProgramEndsWithStatusZeroWhenABootPictureIsMissing) {
   TempGameFolder folder;
   fs::path dir = folder.path + "/game";
@@ -127,18 +139,21 @@ TEST(MissingAssets, ThePlayersProgramEndsWithStatusZeroWhenABootPictureIsMissing
       << ReadText(dir / "errors.txt");
   EXPECT_TRUE(fs::is_directory(dir / "save"));
   EXPECT_TRUE(fs::is_empty(dir / "save"));
+  BeforeTheMissingPictureLine(ReadText(dir / "errors.txt"), dir);
 }
 
 // On a machine without sound cards, and no sound driver chosen, the player's program tries the drivers that can
-// reach a sound server and then goes on in silence: stderr holds at most the one line that says so, and nothing
-// from a sound library that had no card to open.
+// reach a sound server and then goes on in silence: besides the missing picture's line, stderr holds at most the
+// one line that says so, and nothing from a sound library that had no card to open.
 TEST(MissingAssets, WithoutSoundCardsThePlayersProgramSaysOnlyThatThereIsNoSound) {
   if (fs::exists("/dev/snd")) GTEST_SKIP() << "this machine has sound cards";
   TempGameFolder folder;
   fs::path dir = folder.path + "/game";
   EXPECT_EQ(RunPlayersProgramWithoutOpeningPicture(dir, "-u SDL_AUDIODRIVER"), 0);
-  std::string errors = ReadText(dir / "errors.txt");
-  if (!errors.empty()) EXPECT_EQ(errors, "no sound device: the game runs without sound\n");
+  std::string errors = BeforeTheMissingPictureLine(ReadText(dir / "errors.txt"), dir);
+  if (!errors.empty()) {
+    EXPECT_EQ(errors, "no sound device: the game runs without sound\n");
+  }
 }
 
 // The filtered trace: everything but the sound events, which are what a missing sound takes away.

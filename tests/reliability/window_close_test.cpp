@@ -1,6 +1,6 @@
-// The window closed while the game blocks inside a frame: during a pause (WaitMs), a wait for a press
-// (WaitAnyInput) and a movie. The call returns as the window back end's does on a close, the frame runs to its end,
-// and the game ends in order right after it, writing nothing. (Closes between frames, during a fade and with a
+// The window closed, or Escape pressed, while the game blocks inside a frame: during a pause (WaitMs), a wait for a
+// press (WaitAnyInput) and a movie. The call returns as the window back end's does, the frame runs to its end, and
+// the game ends in order right after it, writing nothing. (Closes between frames, during a fade and with a
 // dialog open, are autoplay scripts: tests/scripts/window_closed_*.play.)
 #include <gtest/gtest.h>
 
@@ -47,21 +47,21 @@ class WindowClosed : public ::testing::Test {
     RunLoopPass();
   }
 
-  // The frame whose blocking call saw the close (the trace's "close" line), or -1.
-  long long CloseFrame() {
+  // The frame whose blocking call saw the close or Escape (the trace's "close" or "escape" line), or -1.
+  long long CloseFrame(const char *input) {
     std::fflush(trace);
     std::ifstream in("trace.txt");
     std::string line;
     while (std::getline(in, line)) {
-      if (line.find(" close ") != std::string::npos) return std::atoll(line.c_str());
+      if (line.find(std::string(" ") + input + " ") != std::string::npos) return std::atoll(line.c_str());
     }
     return -1;
   }
 
-  // The game ended in the frame that the close came in, and shuts down in order.
-  void ExpectEndedRightAfterTheClose() {
+  // The game ended in the frame that the close (or Escape) came in, and shuts down in order.
+  void ExpectEndedRightAfterTheClose(const char *input = "close") {
     ASSERT_GE(RunUntilEnd(), 0) << "the game did not end";
-    long long closed = CloseFrame();
+    long long closed = CloseFrame(input);
     ASSERT_GE(closed, 0) << "the window was never closed";
     // Frames are counted as they are presented: the frame during which the close came was the last one.
     EXPECT_EQ(HeadlessFrames(), closed + 1);
@@ -72,7 +72,7 @@ class WindowClosed : public ::testing::Test {
   FILE *trace = nullptr;
 };
 
-TEST_F(WindowClosed, DuringTheOpeningsPausesWaitForAPressAndMovie) {
+TEST_F(WindowClosed, OrEscapeDuringTheOpeningsPausesWaitForAPressAndMovie) {
   struct Case {
     const char *kind;
     int n;
@@ -84,14 +84,16 @@ TEST_F(WindowClosed, DuringTheOpeningsPausesWaitForAPressAndMovie) {
       {"movie", 1, "the first movie"},
       {"wait", 3, "the pause after the first movie"},
   };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.moment);
-    TearDown();
-    SetUp();
-    HeadlessCloseWindowDuring(c.kind, c.n);
-    ExpectEndedRightAfterTheClose();
-    // The opening writes the system file only at its end; the boot made save/ for it.
-    EXPECT_TRUE(fs::is_empty("save"));
+  for (const char *input : {"close", "escape"}) {
+    for (const Case &c : cases) {
+      SCOPED_TRACE(std::string(input) + " during " + c.moment);
+      TearDown();
+      SetUp();
+      HeadlessInputDuring(c.kind, c.n, input);
+      ExpectEndedRightAfterTheClose(input);
+      // The opening writes the system file only at its end; the boot made save/ for it.
+      EXPECT_TRUE(fs::is_empty("save"));
+    }
   }
 }
 

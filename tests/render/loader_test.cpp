@@ -1,6 +1,11 @@
 // ALS pictures and the scene loader, on small pictures that each test writes into a fresh game folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "app/shell.h"
 #include "platform/kit.h"
 #include "render/images.h"
@@ -99,8 +104,32 @@ TEST_F(LoaderTest, AMissingPictureStopsTheLoadAndEndsTheGameInOrder) {
   EXPECT_EQ(RunLoopPass(), 0);             // the loop ends before another frame
 }
 
+// A picture the game cannot load, whatever stands in its place (a folder used to end the program with
+// std::bad_alloc), ends the game in order, and the player is told which picture and why in one line.
+TEST_F(LoaderTest, APictureThatCannotBeLoadedIsNamedWithItsReasonAndEndsTheGame) {
+  struct Case {
+    const char *name, *reason;
+  } cases[] = {{"missing", "missing"}, {"a folder", "folder"}, {"not a picture", "not a picture"}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshGame();
+    std::filesystem::remove_all("GDF/x.als");
+    if (std::string(c.name) == "a folder") std::filesystem::create_directories("GDF/x.als/inside");
+    if (std::string(c.name) == "not a picture") WriteBytes("GDF/x.als", std::vector<unsigned char>(200, 'x'));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadSlotImage(backgroundTable[0], ".\\GDF\\x.als", 0, 0, 640, 480, 1), -1);
+    EXPECT_EQ(LoadSlotImage(backgroundTable[1], ".\\GDF\\x.als", 0, 0, 640, 480, 1), -1);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(quitRequested, 1);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said; // once, however many pictures fail
+    EXPECT_NE(said.find("GDF/x.als"), std::string::npos) << said;
+    EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+    EXPECT_EQ(RunLoopPass(), 0);
+  }
+}
+
 TEST_F(LoaderTest, TheSpeedKnobSitsAtTheDelay) {
-  const char *files[] = {"map_a2", "c-00", "c-99", "40", "00-09", "00-12"};
+  const char *files[] = {"map_b1", "map_a2", "c-00", "c-99", "40", "00-09", "00-12"};
   for (const char *f : files) WriteBytes(std::string("GDF/") + f + ".als", SolidBmp(8, 8, 9, 9, 9));
   struct Case {
     int delay, knobX;

@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "app/scene_ids.h"
 #include "app/shell.h"
+#include "platform/kit_headless.h"
+#include "render/renderer.h"
 #include "scene_harness.h"
 #include "scenes/system_file.h"
+#include "tutorial/engine.h"
 #include "tutorial/tutorial.h"
 
 using Bytes = std::vector<unsigned char>;
@@ -83,11 +87,11 @@ TEST_F(SystemFile, WriteStoresEachSettingAsRawDigitBytes) {
 TEST_F(SystemFile, SpareByteIsWrittenBackAsRead) {
   for (unsigned char spare = 0; spare <= 9; spare++) {
     SCOPED_TRACE(spare);
-    WriteSaveFile({0, 1, 2, 1, 0, 5, spare, 8});
+    WriteSaveFile({0, 1, 2, 1, 0, 6, spare, 8});
     ReadSystemFile();
     WriteSystemFile();
     // A longer file is replaced by exactly seven bytes.
-    EXPECT_EQ(ReadBytes("save/save0"), (Bytes{0, 1, 2, 1, 0, 5, spare}));
+    EXPECT_EQ(ReadBytes("save/save0"), (Bytes{0, 1, 2, 1, 0, 6, spare}));
   }
 }
 
@@ -104,4 +108,73 @@ TEST_F(SystemFile, FailedWriteSaysOneLineOnStandardErrorAndGoesOn) {
   EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
   EXPECT_EQ(frameDelayMs, 12);
   EXPECT_EQ(ReadBytes("save"), Bytes{});
+}
+
+// Alt+Enter mid-lesson: "はじめから" over a stored progress of 07 has set the progress in memory to 00, and the
+// switch must store the screen mode alone, leaving "続きから" and the other bytes as last written.
+TEST_F(SystemFile, AltEnterStoresTheScreenModeByteAlone) {
+  WriteSaveFile({0, 1, 5, 0, 0, 7, 3});
+  ReadSystemFile();
+  currentScene = kSceneTutorialStart;
+  sceneTable[1].mode = 1;
+  sceneTable[1].y = 196; // "はじめから"
+  LeftClickTutorialStart();
+  ASSERT_EQ(currentScene, kSceneLessonFlow);
+  ASSERT_EQ(tutorialProgress, 0);
+  HeadlessPressWindowModeToggle();
+  ASSERT_TRUE(Frames(1));
+  EXPECT_EQ(fullScreen, 1);
+  EXPECT_EQ(ReadBytes("save/save0"), (Bytes{1, 1, 5, 0, 0, 7, 3}));
+  HeadlessPressWindowModeToggle();
+  ASSERT_TRUE(Frames(1));
+  EXPECT_EQ(ReadBytes("save/save0"), (Bytes{0, 1, 5, 0, 0, 7, 3}));
+}
+
+// During a first start there is no file yet: the choice waits in memory for the opening's own write, so the next
+// start is still a first one.
+TEST_F(SystemFile, AltEnterBeforeTheFileExistsWritesNothingUntilTheOpeningDoes) {
+  ReadSystemFile();
+  currentScene = 1000; // a scene with no cases: only the switch acts
+  HeadlessPressWindowModeToggle();
+  ASSERT_TRUE(Frames(1));
+  EXPECT_EQ(fullScreen, 1);
+  EXPECT_FALSE(Exists("save/save0"));
+  WriteSystemFile(); // the end of the first opening
+  EXPECT_EQ(ReadBytes("save/save0"), (Bytes{1, 0, 0, 0, 0, 0, 0}));
+}
+
+// The continue prompt is a resume point: the progress is stored as it opens, so a window closed on it keeps the
+// lesson just finished.
+TEST_F(SystemFile, TheProgressIsStoredWhenTheContinuePromptOpens) {
+  WriteSaveFile({0, 0, 0, 0, 0, 4, 0});
+  ReadSystemFile();
+  currentScene = kSceneLessonEncounterEnd;
+  EndLesson(2);
+  ASSERT_EQ(currentScene, kSceneTutorialPrompt);
+  EXPECT_EQ(ReadBytes("save/save0"), (Bytes{0, 0, 0, 0, 0, 6, 0}));
+  HeadlessCloseWindow();
+  EXPECT_FALSE(Frames(1));
+  ShutDownGame();
+  EXPECT_EQ(ReadBytes("save/save0"), (Bytes{0, 0, 0, 0, 0, 6, 0}));
+}
+
+// A stored progress that no lesson writes (a lesson's second half) reads as the start of its lesson, so that
+// "続きから" opens a lesson at its beginning.
+TEST_F(SystemFile, ContinueOpensTheLessonThatHoldsAStoredSecondHalf) {
+  struct Case {
+    unsigned char stored;
+    int lessonStart;
+  } cases[] = {{5, 4}, {8, 7}, {10, 9}, {7, 7}, {11, 11}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.stored));
+    WriteSaveFile(
+        {0, 0, 0, 0, static_cast<unsigned char>(c.stored / 10), static_cast<unsigned char>(c.stored % 10), 0});
+    ReadSystemFile();
+    currentScene = kSceneTutorialStart;
+    sceneTable[1].mode = 1;
+    sceneTable[1].y = 226; // "続きから"
+    LeftClickTutorialStart();
+    EXPECT_EQ(tutorialProgress, c.lessonStart);
+    EXPECT_EQ(currentScene, kSceneLessonFlow + c.lessonStart);
+  }
 }

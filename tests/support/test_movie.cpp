@@ -17,6 +17,9 @@ struct Writer {
   AVStream *videoStream = nullptr, *audioStream = nullptr;
   AVPacket *packet = nullptr;
   AVFrame *frame = nullptr;
+  const char *codec = "mpeg4";
+  int damageEvery = 0; // every n-th picture packet gets garbage in the second half of its data
+  int videoPackets = 0;
 };
 
 bool Drain(Writer &w, AVCodecContext *codec, AVStream *stream, const AVFrame *input) {
@@ -25,6 +28,13 @@ bool Drain(Writer &w, AVCodecContext *codec, AVStream *stream, const AVFrame *in
     int result = avcodec_receive_packet(codec, w.packet);
     if (result == AVERROR(EAGAIN) || result == AVERROR_EOF) return true;
     if (result < 0) return false;
+    if (codec == w.video && w.damageEvery > 0 && w.videoPackets++ % w.damageEvery == w.damageEvery - 1) {
+      unsigned noise = 12345;
+      for (int i = w.packet->size / 2; i < w.packet->size; i++) {
+        noise = noise * 1103515245u + 12345u;
+        w.packet->data[i] = static_cast<uint8_t>(noise >> 16);
+      }
+    }
     av_packet_rescale_ts(w.packet, codec->time_base, stream->time_base);
     w.packet->stream_index = stream->index;
     if (av_interleaved_write_frame(w.format, w.packet) < 0) return false;
@@ -32,8 +42,10 @@ bool Drain(Writer &w, AVCodecContext *codec, AVStream *stream, const AVFrame *in
 }
 
 bool Write(Writer &w, const std::string &path, int frames, int fps, int width, int height, int soundMs) {
-  if (avformat_alloc_output_context2(&w.format, nullptr, "matroska", path.c_str()) < 0) return false;
-  const AVCodec *videoCodec = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
+  // MPEG-2 pictures go into an MPEG program stream, as on a DVD or a capture card; the rest into Matroska.
+  const char *container = std::strcmp(w.codec, "mpeg2video") == 0 ? "mpeg" : "matroska";
+  if (avformat_alloc_output_context2(&w.format, nullptr, container, path.c_str()) < 0) return false;
+  const AVCodec *videoCodec = avcodec_find_encoder_by_name(w.codec);
   if (videoCodec == nullptr) return false;
   w.videoStream = avformat_new_stream(w.format, nullptr);
   w.video = avcodec_alloc_context3(videoCodec);
@@ -107,7 +119,14 @@ bool Write(Writer &w, const std::string &path, int frames, int fps, int width, i
 } // namespace
 
 bool MakeTestMovie(const std::string &path, int frames, int fps, int width, int height, int soundMs) {
+  return MakeDamagedTestMovie(path, "mpeg4", 0, frames, fps, width, height, soundMs);
+}
+
+bool MakeDamagedTestMovie(const std::string &path, const char *codec, int damageEvery, int frames, int fps,
+                          int width, int height, int soundMs) {
   Writer w;
+  w.codec = codec;
+  w.damageEvery = damageEvery;
   bool made = Write(w, path, frames, fps, width, height, soundMs);
   av_frame_free(&w.frame);
   av_packet_free(&w.packet);

@@ -96,7 +96,9 @@ TEST(LessonEncounter, ScriptHoldsWithOtherSeedsAndTheTraceKeepsItsOrder) {
     int closing = Find(events, "scene", "68");
     int stop = Find(events, "stop", events[music].args);
     EXPECT_GT(stop, closing);
-    EXPECT_EQ(Find(events, "scene", "62", music), stop + 1);
+    // The continue prompt stores the progress as it opens, before its scene line.
+    EXPECT_EQ(Find(events, "write", ".\\save\\save0", music), stop + 1);
+    EXPECT_EQ(Find(events, "scene", "62", music), stop + 2);
   }
 }
 
@@ -105,8 +107,10 @@ const int pairPageTable[6] = {92, 107, 134, 167, 180, 188};
 
 // Plays scenes 67 and 68 in this process as a player who clicks exactly what each page asks for, checking the
 // bars at every pair's first page. Returns the frames it took, or -1 when the continue prompt was not reached.
-int PlayLesson(int seed, int powered) {
+// movieClick: "left" or "right" clicks at the start of the second demo movie.
+int PlayLesson(int seed, int powered, const char *movieClick = nullptr) {
   FreshGame();
+  if (movieClick != nullptr) HeadlessInputDuring("movie", 2, movieClick);
   RunLoopPass(); // the boot frame loads the music
   HeadlessSetSeed(seed);
   tutorialProgress = 4;
@@ -161,6 +165,23 @@ TEST(LessonEncounter, BarsArriveAndWaitsEndWithAnySeedPoweredUpOrNot) {
       EXPECT_EQ(tutorialProgress, 6);
       EXPECT_EQ(elapsedTurns, 3);
       EXPECT_EQ(comboCount, 2);
+    }
+  }
+}
+
+// The lesson's demo movies end on a left or right click (the headless kit gives the click at the movie's start),
+// and the lesson goes on to its end as it does when they play in full.
+TEST(LessonEncounter, ADemoMovieEndsOnAClick) {
+  TempGameFolder folder(true);
+  for (const char *input : {"none", "left", "right"}) {
+    SCOPED_TRACE(input);
+    EXPECT_GT(PlayLesson(1, 0, std::string(input) == "none" ? nullptr : input), 0);
+    EXPECT_EQ(tutorialProgress, 6);
+    // Only a movie that played decodes its pictures.
+    if (std::string(input) == "none") {
+      EXPECT_GT(HeadlessMovieFrames(), 0);
+    } else {
+      EXPECT_EQ(HeadlessMovieFrames(), 0);
     }
   }
 }

@@ -50,6 +50,48 @@ int Differences(const std::vector<unsigned char> &a, const std::vector<unsigned 
   return count;
 }
 
+// The reference frame as the headless kit draws it, from a program of its own.
+std::vector<unsigned char> HeadlessReference() {
+  std::string command = std::string(HEADLESS_FRAME_PATH) + " headless.rgba";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  std::ifstream in("headless.rgba", std::ios::binary);
+  return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// F12 during the reference frame: the one PNG it saved into screenshots/ (emptied first), as RGBA bytes, or
+// nothing when there is not exactly one or it is not 640 x 480.
+std::vector<unsigned char> ScreenshotOfReference() {
+  std::filesystem::remove_all("screenshots");
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = SDLK_F12;
+  SDL_PushEvent(&event);
+  PumpMessages();
+  DrawReferenceFrame();
+  PresentFrame();
+  std::vector<std::filesystem::path> shots;
+  for (auto &entry : std::filesystem::directory_iterator("screenshots")) shots.push_back(entry.path());
+  EXPECT_EQ(shots.size(), 1u);
+  if (shots.size() != 1) return {};
+  EXPECT_EQ(shots[0].extension(), ".png");
+  SDL_Surface *loaded = IMG_Load(shots[0].string().c_str());
+  if (loaded == nullptr) return {};
+  SDL_Surface *rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (rgba == nullptr) return {};
+  std::vector<unsigned char> saved;
+  EXPECT_EQ(rgba->w, 640);
+  EXPECT_EQ(rgba->h, 480);
+  if (rgba->w == 640 && rgba->h == 480) {
+    saved.resize(640 * 480 * 4);
+    for (int y = 0; y < 480; y++) {
+      std::memcpy(&saved[y * 640 * 4], static_cast<unsigned char *>(rgba->pixels) + y * rgba->pitch, 640 * 4);
+    }
+  }
+  SDL_FreeSurface(rgba);
+  return saved;
+}
+
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -75,10 +117,7 @@ TEST_F(WindowTest, TheWindowShowsExactlyTheHeadlessFrame) {
   DrawReferenceFrame();
   PresentFrame();
   std::vector<unsigned char> window = WindowFrame();
-  std::string command = std::string(HEADLESS_FRAME_PATH) + " headless.rgba";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  std::ifstream in("headless.rgba", std::ios::binary);
-  std::vector<unsigned char> headless((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<unsigned char> headless = HeadlessReference();
   ASSERT_EQ(headless.size(), window.size());
   std::string first;
   EXPECT_EQ(Differences(window, headless, &first), 0) << "first difference at " << first;
@@ -157,31 +196,92 @@ TEST_F(WindowTest, F12SavesTheFrameIntoScreenshots) {
   DrawReferenceFrame();
   PresentFrame();
   std::vector<unsigned char> shown = WindowFrame();
-  SDL_Event event{};
-  event.type = SDL_KEYDOWN;
-  event.key.keysym.sym = SDLK_F12;
-  SDL_PushEvent(&event);
-  PumpMessages();
-  DrawReferenceFrame();
-  PresentFrame();
-  std::vector<std::filesystem::path> shots;
-  for (auto &entry : std::filesystem::directory_iterator("screenshots")) shots.push_back(entry.path());
-  ASSERT_EQ(shots.size(), 1u);
-  EXPECT_EQ(shots[0].extension(), ".png");
-  SDL_Surface *loaded = IMG_Load(shots[0].string().c_str());
-  ASSERT_NE(loaded, nullptr);
-  SDL_Surface *rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  ASSERT_NE(rgba, nullptr);
-  EXPECT_EQ(rgba->w, 640);
-  EXPECT_EQ(rgba->h, 480);
-  std::vector<unsigned char> saved(640 * 480 * 4);
-  for (int y = 0; y < 480; y++) {
-    std::memcpy(&saved[y * 640 * 4], static_cast<unsigned char *>(rgba->pixels) + y * rgba->pitch, 640 * 4);
-  }
-  SDL_FreeSurface(rgba);
+  std::vector<unsigned char> saved = ScreenshotOfReference();
+  ASSERT_EQ(saved.size(), shown.size());
   std::string first;
   EXPECT_EQ(Differences(saved, shown, &first), 0) << first;
+}
+
+TEST(WindowFactorTest, TheLargestWholeMultipleThatFitsTheUsableDesktopWithTheFrame) {
+  struct Case {
+    int width, height, factor;
+  } cases[] = {{1920, 1080, 2}, {1920, 1040, 2}, {3840, 2160, 4}, {3840, 2112, 4}, {2560, 1440, 2},
+               {1366, 768, 1},  {1280, 1024, 1}, {1280, 1000, 1}, {800, 600, 1},   {640, 480, 1}};
+  for (const Case &c : cases)
+    EXPECT_EQ(KitSdlWindowFactor(c.width, c.height), c.factor) << c.width << " x " << c.height;
+}
+
+// Opened at 1x and 2x, and resized by the player to odd sizes: the picture is the headless frame enlarged by the
+// largest whole factor that fits, every window pixel of it a copy of one game pixel, centred on black; the pointer
+// maps to the game's pixels; F12 still saves the 640 x 480 frame.
+TEST_F(WindowTest, WholeFactorsAndResizedWindowsKeepThePictureSharpAndThePointerRight) {
+  std::vector<unsigned char> headless = HeadlessReference();
+  ASSERT_EQ(headless.size(), 640u * 480 * 4);
+  struct Case {
+    int scale, resizeWidth, resizeHeight; // the resize: 0 for none
+    int width, height, factor;
+  } cases[] = {{1, 0, 0, 640, 480, 1},       {2, 0, 0, 1280, 960, 2},        {2, 1501, 1111, 1501, 1111, 2},
+               {1, 1000, 700, 1000, 700, 1}, {2, 1300, 1000, 1300, 1000, 2}, {3, 500, 300, 640, 480, 1}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE("scale " + std::to_string(c.scale) + ", resized to " + std::to_string(c.resizeWidth) + " x " +
+                 std::to_string(c.resizeHeight));
+    EndKit();
+    SetWindowScale(c.scale);
+    ASSERT_EQ(StartKit(), 0);
+    if (c.resizeWidth > 0) SDL_SetWindowSize(KitSdlWindow(), c.resizeWidth, c.resizeHeight);
+    PumpMessages();
+    int width = 0, height = 0;
+    SDL_GetWindowSizeInPixels(KitSdlWindow(), &width, &height);
+    EXPECT_EQ(width, c.width);
+    EXPECT_EQ(height, c.height);
+    const int f = c.factor, left = (width - 640 * f) / 2, top = (height - 480 * f) / 2;
+
+    DrawReferenceFrame();
+    PresentFrame();
+    SDL_Surface *surface = SDL_GetWindowSurface(KitSdlWindow());
+    ASSERT_NE(surface, nullptr);
+    std::vector<unsigned char> shown(static_cast<size_t>(surface->w) * surface->h * 4);
+    ASSERT_EQ(SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                                SDL_PIXELFORMAT_RGBA32, shown.data(), surface->w * 4),
+              0);
+    int wrong = 0;
+    std::string first;
+    for (int y = 0; y < surface->h; y++) {
+      for (int x = 0; x < surface->w; x++) {
+        const unsigned char *p = &shown[(static_cast<size_t>(y) * surface->w + x) * 4];
+        int gx = x - left, gy = y - top;
+        bool inside = gx >= 0 && gy >= 0 && gx < 640 * f && gy < 480 * f;
+        unsigned char black[4] = {0, 0, 0, 0};
+        const unsigned char *want = inside ? &headless[((gy / f) * 640 + gx / f) * 4] : black;
+        if (p[0] != want[0] || p[1] != want[1] || p[2] != want[2]) {
+          if (wrong++ == 0) first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0) << "first wrong window pixel at " << first;
+
+    struct Point {
+      int windowX, windowY, x, y;
+    } points[] = {{left + 100 * f + f - 1, top + 50 * f, 100, 50},
+                  {left, top, 0, 0},
+                  {left + 640 * f - 1, top + 480 * f - 1, 639, 479},
+                  {left - 1, top + 10 * f, -1, 10},
+                  {left + 10 * f, top - 1, 10, -1}};
+    for (const Point &p : points) {
+      if (p.windowX < 0 || p.windowY < 0) continue; // no border on that side
+      SDL_WarpMouseInWindow(KitSdlWindow(), p.windowX, p.windowY);
+      PumpMessages();
+      int x = -5, y = -5;
+      GetMousePos(&x, &y);
+      EXPECT_EQ(x, p.x) << "at window pixel " << p.windowX << ", " << p.windowY;
+      EXPECT_EQ(y, p.y) << "at window pixel " << p.windowX << ", " << p.windowY;
+    }
+
+    std::vector<unsigned char> saved = ScreenshotOfReference();
+    ASSERT_EQ(saved.size(), headless.size());
+    EXPECT_EQ(Differences(saved, headless, &first), 0) << "screenshot, first difference at " << first;
+  }
+  SetWindowScale(0);
 }
 
 TEST(WindowFontTest, WithoutAFontTheGameRunsOnAndNamesThePackage) {
@@ -248,6 +348,74 @@ TEST_F(WindowTest, MoviesPlayInRealTimeAndBrokenOnesEndAtOnce) {
   EXPECT_EQ(PlayMovieFile(".\\GDF\\half", 1, 1), 0);
   EXPECT_LT(Seconds(start), 0.5);
   EXPECT_EQ(PumpMessages(), 0); // the game goes on
+}
+
+void PushButton(Uint32 type, Uint8 button) {
+  SDL_Event event{};
+  event.type = type;
+  event.button.button = button;
+  event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  event.button.windowID = SDL_GetWindowID(KitSdlWindow());
+  SDL_PushEvent(&event);
+}
+
+void PushKey(Uint32 type, SDL_Keycode key) {
+  SDL_Event event{};
+  event.type = type;
+  event.key.keysym.sym = key;
+  event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+  event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+  SDL_PushEvent(&event);
+}
+
+// Presses from the event queue are latched: a click or an Escape tap that begins and ends between two samples
+// reads as down for exactly one sample.
+TEST_F(WindowTest, PressesLetGoBetweenTwoSamplesReadAsDownOnce) {
+  struct Case {
+    Uint8 button;
+    int bits;
+  } cases[] = {{SDL_BUTTON_LEFT, 1}, {SDL_BUTTON_RIGHT, 2}, {SDL_BUTTON_MIDDLE, 0}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.button));
+    PushButton(SDL_MOUSEBUTTONDOWN, c.button);
+    PushButton(SDL_MOUSEBUTTONUP, c.button);
+    PumpMessages();
+    EXPECT_EQ(GetMouseButtons(), c.bits);
+    EXPECT_EQ(GetMouseButtons(), 0);
+  }
+  PushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+  PushKey(SDL_KEYUP, SDLK_ESCAPE);
+  PumpMessages();
+  EXPECT_EQ(IsKeyDown(kitKeyEscape), 1);
+  EXPECT_EQ(IsKeyDown(kitKeyEscape), 0);
+}
+
+// A click ends a skippable movie and leaves no click behind; a movie that is not skippable plays on. Escape ends
+// a pause and every movie and pause after it, at once.
+TEST_F(WindowTest, AClickEndsASkippableMovieAndEscapeEndsEveryWait) {
+  ASSERT_TRUE(MakeTestMovie("GDF/demo", 12, 24, 160, 120, 500));
+  PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+  PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(PlayMovieFile(".\\GDF\\demo", 1, kitMovieSkippable), 0);
+  EXPECT_LT(Seconds(start), 0.2);
+  EXPECT_EQ(GetMouseButtons(), 0);
+
+  PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+  PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+  start = std::chrono::steady_clock::now();
+  EXPECT_EQ(PlayMovieFile(".\\GDF\\demo", 1, kitMovieWhole), 0);
+  EXPECT_GT(Seconds(start), 0.45);
+  EXPECT_EQ(GetMouseButtons(), 0); // the click was the movie's own
+
+  PushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+  start = std::chrono::steady_clock::now();
+  WaitMs(3000);
+  EXPECT_EQ(PlayMovieFile(".\\GDF\\demo", 1, kitMovieWhole), 0);
+  EXPECT_EQ(WaitAnyInput(), 0);
+  EXPECT_LT(Seconds(start), 0.3);
+  EXPECT_EQ(IsKeyDown(kitKeyEscape), 1);
+  EXPECT_EQ(PumpMessages(), 0); // the window stays open: the game quits by itself
 }
 
 } // namespace

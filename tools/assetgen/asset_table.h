@@ -2,6 +2,8 @@
 // game's sprite slots cut it. The generator writes exactly these files; the asset tests read the same table.
 #pragma once
 
+#include <string_view>
+
 enum AssetKind { kindPicture = 0, kindSound = 1, kindMovie = 2 };
 
 struct AssetEntry {
@@ -116,8 +118,8 @@ inline constexpr AssetEntry assetTable[] = {
     {"GDF/00-37.als", kindPicture, 38, 72, -1, -1, 0},   // movie mode
 
     // Result and level-up.
-    {"GDF/00-28.als", kindPicture, 390, 256, -1, -1, 0}, // result panel, level-up panel
-    {"GDF/00-29.als", kindPicture, 152, 95, 151, 0, 0},  // five reward labels
+    {"GDF/00-28.als", kindPicture, 496, 266, 480, 262, 0}, // result panel, level-up panel (keyed below and right)
+    {"GDF/00-29.als", kindPicture, 152, 95, 151, 0, 0},    // five reward labels
 
     // Midday picture and save-slot screen.
     {"GDF/bg07.als", kindPicture, 640, 320, -1, -1, 0},
@@ -173,3 +175,32 @@ inline constexpr AssetEntry assetTable[] = {
 };
 
 inline constexpr int assetCount = static_cast<int>(sizeof(assetTable) / sizeof(assetTable[0]));
+
+// The panels painted into pictures under texts and figures that the game draws itself, as boxes in the picture's
+// pixels (full-screen pictures lie at 0, 0). The painters draw each panel's frame on its box, and the layout tests
+// hold every fixed text of the scenes named, and every figure of the result screen, inside a box with a margin and
+// clear of every other box's edges (a box inside another is a heading band: its bottom edge is a divider).
+struct PanelBox {
+  const char *path;          // the picture
+  int firstScene, lastScene; // the scenes whose fixed texts lie on it
+  int x, y, width, height;
+};
+inline constexpr PanelBox panelTable[] = {
+    // The tutorial screens (start, menu, continue prompt): one panel, and the heading above its divider.
+    {"GDF/bg02.als", 60, 62, 104, 50, 432, 402},
+    {"GDF/bg02.als", 60, 62, 104, 50, 432, 43},
+    // The screen settings: the panel under the buttons and the note on the redrawn screen.
+    {"GDF/bg09.als", 97, 97, 110, 116, 420, 258},
+    // The result frame and the level-up frame of the result screen, one slot (248 x 266) each.
+    {"GDF/00-28.als", 71, 71, 0, 0, 248, 266},
+    {"GDF/00-28.als", 71, 71, 248, 0, 195, 256},
+};
+// Pixels that a text or figure keeps from the edges of its panel (the frame included).
+inline constexpr int panelMargin = 6;
+
+// The n-th panel of a picture (in table order); nullptr when it has fewer.
+inline const PanelBox *FindPanel(std::string_view path, int n) {
+  for (const PanelBox &p : panelTable)
+    if (path == p.path && n-- == 0) return &p;
+  return nullptr;
+}

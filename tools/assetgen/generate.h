@@ -13,3 +13,7 @@ int GenerateKit(const std::string &outDir, int parts = kitAll);
 // Every picture of the kit scaled down and labelled with its name, as one PNG. With fromDir non-empty, the PNG
 // files found in that folder (sorted by name) instead. Returns 0 or -1.
 int WriteContactSheet(const std::string &pngPath, const std::string &fromDir);
+
+// The program's icon at 48, 128 and 256 pixels, as outDir/<size>x<size>/apps/tolven2.png (the layout of an icon
+// theme's folder). Returns 0, or -1 after printing what failed to stderr.
+int WriteAppIcons(const std::string &outDir);

@@ -1,5 +1,6 @@
 // assetgen OUTDIR                              writes the game's pictures, sounds and movies into OUTDIR
 // assetgen --contact-sheet FILE.png [--from DIR]  one PNG showing every picture of the kit (or DIR's PNG files)
+// assetgen --icons DIR                         the program's icon at 48, 128 and 256 pixels, as DIR/<size>/apps/
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -17,8 +18,11 @@ int main(int argc, char **argv) {
     }
     return 0;
   }
+  if (argc == 3 && std::strcmp(argv[1], "--icons") == 0) return WriteAppIcons(argv[2]) == 0 ? 0 : 1;
   if (argc != 2 || argv[1][0] == '-') {
-    std::fprintf(stderr, "usage: assetgen OUTDIR\n       assetgen --contact-sheet FILE.png [--from DIR]\n");
+    std::fprintf(stderr,
+                 "usage: assetgen OUTDIR\n       assetgen --contact-sheet FILE.png [--from DIR]\n"
+                 "       assetgen --icons DIR\n");
     return 2;
   }
   auto start = std::chrono::steady_clock::now();

@@ -90,12 +90,14 @@ void PaintPassengers(Canvas &c) {
     }
 }
 
+// The car lessons lay the translucent message window (x 70..570, 80 high from y 380) over this panel, so its texts
+// keep out of that band: the label left of it, the stations at the route's ends below it.
 void PaintBottomPanel(Canvas &c) {
   FillGradient(c, 0, 0, 640, 100, 0x243450, 0x141E30);
   FillRect(c, 0, 0, 640, 2, 0x6A88B0);
   DrawText(c, 12, 20, "乗車中", 14, 0xBFD4EA);
-  DrawText(c, 60, 40, "みなみ台", 12, inkWhite);
-  DrawText(c, 516, 40, "中央", 12, inkWhite);
+  DrawTextCentred(c, 137, 83, "みなみ台", 12, inkWhite);
+  DrawTextCentred(c, 503, 83, "中央", 12, inkWhite);
   FillRoundRect(c, 584, 8, 52, 84, 6, 0x101828);
   DrawTextCentred(c, 610, 12, "下車", 12, 0xBFD4EA);
 }
@@ -110,21 +112,23 @@ void PaintStatusLabels(Canvas &c) {
 void PaintMoneyLabel(Canvas &c) { DrawText(c, 2, 1, "円", 14, inkWhite, 1, 0x101010); }
 void PaintExpLabel(Canvas &c) { DrawText(c, 2, 1, "pt", 14, 0xBFD4EA, 1, 0x101010); }
 
+// The route and the ride label lie under the car lessons' message window: in quiet colours, close to the panel's,
+// so that they do not show through behind its lines.
 void PaintRouteBar(Canvas &c) {
-  FillRect(c, 0, 6, 374, 4, 0x8A96A8);
+  FillRect(c, 0, 6, 374, 4, 0x56647C);
   for (int k = 0; k < 6; ++k) {
     int x = 4 + k * 73;
-    FillCircle(c, x, 7, 5, k == 5 ? inkRed : inkWhite);
-    FillCircle(c, x, 7, 2, 0x303848);
+    FillCircle(c, x, 7, 5, k == 5 ? 0xA0584A : 0x8290A6);
+    FillCircle(c, x, 7, 2, 0x243048);
   }
 }
 
 void PaintRideLabels(Canvas &c) {
   static const char *const labels[3] = {"各駅停車", "快速", "急行"};
-  static const uint32_t colours[3] = {0x3A6A9A, 0x2F8A4F, 0xC05030};
+  static const uint32_t colours[3] = {0x2E4666, 0x2A5042, 0x5A3630};
   for (int k = 0; k < 3; ++k) {
     FillRoundRect(c, 0, 19 * k, 62, 19, 4, colours[k]);
-    DrawTextCentred(c, 31, 19 * k + 2, labels[k], 13, inkWhite);
+    DrawTextCentred(c, 31, 19 * k + 2, labels[k], 13, 0xA8B8CC);
   }
 }
 

@@ -188,31 +188,34 @@ void PaintSlotSelection(Canvas &c) {
 void PaintSaveButton(Canvas &c) { DrawButton(c, 0, 0, 80, 21, "セーブ", 0, 14); }
 
 void PaintResultPanels(Canvas &c) {
-  // Left: the result panel; digits are placed by the game at x 161.. (relative), rows from y 39.
-  // The numbers of the last column and the bottom row run to the panel's edges, so it has no right or bottom
-  // border: a header bar and a left accent instead.
-  FillRect(c, 0, 0, 195, 256, 0x14203A);
-  FillGradient(c, 0, 0, 195, 30, 0x3A5A8A, 0x24406A);
-  FillRect(c, 0, 0, 3, 256, 0xBFD4EA);
-  DrawTextCentred(c, 97, 6, "勝負の結果", 18, 0xF2CF3A);
+  // Left: the result frame. The game places the digits at x 144.. (relative), the tries and the threshold from
+  // x 187 and 196, rows from y 39, the experience row at y 241; the frame leaves room for five threshold digits.
+  const PanelBox &result = *FindPanel("GDF/00-28.als", 0), &levelUp = *FindPanel("GDF/00-28.als", 1);
+  FillRect(c, 0, 0, c.width, c.height, keyColour);
+  DrawPanel(c, result.x, result.y, result.width, result.height, 0x14203A, 0x6A88B0);
+  FillRoundRect(c, result.x + 2, result.y + 2, result.width - 4, 30, 7, 0x2E4C7A);
+  FillRect(c, result.x + 2, result.y + 24, result.width - 4, 8, 0x2E4C7A);
+  DrawTextCentred(c, result.x + result.width / 2, 8, "勝負の結果", 18, 0xF2CF3A);
   static const char *const rows[6] = {"経過ターン", "最大コンボ", "エリア１", "エリア２", "エリア３", "声"};
   for (int k = 0; k < 6; ++k) DrawText(c, 14, 38 + 21 * k, rows[k], 14, inkWhite);
   for (int k = 0; k < 4; ++k) DrawText(c, 179, 80 + 21 * k, "/", 14, 0xBFD4EA);
   DrawText(c, 14, 176, "ボーナス", 14, inkWhite);
   DrawText(c, 14, 202, "獲得経験値", 14, 0xF2CF3A);
-  FillRect(c, 10, 230, 185, 1, 0x6A88B0);
+  FillRect(c, 10, 230, result.width - 20, 1, 0x6A88B0);
   DrawText(c, 14, 240, "経験値", 14, inkWhite);
   DrawText(c, 188, 240, "/", 14, 0xBFD4EA);
-  // Right: the level-up panel (old level at 68, new level at 136 on y 40; labels from y 69; rows 180, 220).
-  FillRoundRect(c, 195, 0, 195, 256, 10, 0xF2CF3A);
-  FillRoundRect(c, 197, 2, 191, 252, 9, 0x2A1C10);
-  DrawTextCentred(c, 292, 8, "レベルアップ！", 18, 0xF2CF3A);
-  DrawText(c, 195 + 46, 39, "Lv", 14, inkWhite);
-  DrawText(c, 195 + 114, 39, "Lv", 14, inkWhite);
-  DrawText(c, 195 + 92, 38, "→", 16, 0xF2CF3A);
-  DrawText(c, 195 + 10, 179, "経験値", 14, inkWhite);
-  DrawText(c, 195 + 134, 179, "/", 14, inkWhite);
-  DrawText(c, 195 + 10, 219, "次のレベルまで", 14, inkWhite);
+  // Right: the level-up frame (old level at 68, new level at 136 on y 40; labels from y 69; rows 180, 220), keyed
+  // outside its panel.
+  const int x0 = levelUp.x;
+  FillRoundRect(c, x0, levelUp.y, levelUp.width, levelUp.height, 10, 0xF2CF3A);
+  FillRoundRect(c, x0 + 2, levelUp.y + 2, levelUp.width - 4, levelUp.height - 4, 9, 0x2A1C10);
+  DrawTextCentred(c, x0 + levelUp.width / 2, 8, "レベルアップ！", 18, 0xF2CF3A);
+  DrawText(c, x0 + 46, 39, "Lv", 14, inkWhite);
+  DrawText(c, x0 + 114, 39, "Lv", 14, inkWhite);
+  DrawText(c, x0 + 92, 38, "→", 16, 0xF2CF3A);
+  DrawText(c, x0 + 10, 179, "経験値", 14, inkWhite);
+  DrawText(c, x0 + 134, 179, "/", 14, inkWhite);
+  DrawText(c, x0 + 10, 219, "次のレベルまで", 14, inkWhite);
 }
 
 void PaintRewardLabels(Canvas &c) {

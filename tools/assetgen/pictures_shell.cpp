@@ -172,13 +172,15 @@ void PaintTitleBackground(Canvas &c) {
   DrawTextCentred(c, 320, 456, "体験版", 12, 0x8A909A);
 }
 
-// One variant of the title menu: rows at y 0, 30, 60 and 90, 20 pixels high.
+// One variant of the title menu: rows at y 0, 30, 60 and 90, 20 pixels high, all in the one size in which the
+// longest row (seven full-width characters) fits the menu's 100 pixels.
 static void MenuVariant(Canvas &c, int x0, bool cleared) {
   const uint32_t lit = inkWhite, dim = 0x7A808A, outline = 0x101828;
-  DrawTextCentred(c, x0 + 50, 2, "ゲーム開始", 16, dim, 1, outline);
-  DrawTextCentred(c, x0 + 50, 33, "チュートリアル", 13, lit, 1, outline);
-  DrawTextCentred(c, x0 + 50, 62, "設定", 16, lit, 1, outline);
-  DrawTextCentred(c, x0 + 50, 92, cleared ? "ムービー" : "？？？", 16, cleared ? lit : dim, 1, outline);
+  const int size = 14;
+  DrawTextCentred(c, x0 + 50, 3, "ゲーム開始", size, dim, 1, outline);
+  DrawTextCentred(c, x0 + 50, 33, "チュートリアル", size, lit, 1, outline);
+  DrawTextCentred(c, x0 + 50, 63, "設定", size, lit, 1, outline);
+  DrawTextCentred(c, x0 + 50, 93, cleared ? "ムービー" : "？？？", size, cleared ? lit : dim, 1, outline);
 }
 
 void PaintTitleMenu(Canvas &c) {
@@ -195,10 +197,12 @@ void PaintMenuCursor(Canvas &c) {
 void PaintSettingsBackground(Canvas &c) {
   FillGradient(c, 0, 0, 640, 480, 0x1A2438, 0x2C3A58);
   DrawHeader(c, "画面設定", 0x2F5F9A);
-  DrawPanel(c, 170, 120, 300, 240, 0x1C2840, 0x6A88B0);
+  // The panel holds the two buttons and the game's note on the redrawn screen (at y 330).
+  const PanelBox &panel = *FindPanel("GDF/bg09.als", 0);
+  DrawPanel(c, panel.x, panel.y, panel.width, panel.height, 0x1C2840, 0x6A88B0);
   DrawTextCentred(c, 320, 150, "ゲームスピード", 16, 0xBFD4EA);
   DrawTextCentred(c, 320, 250, "画面モード", 16, 0xBFD4EA);
-  DrawTextCentred(c, 320, 372, "右クリックで戻る", 14, 0x8A9AB0);
+  DrawTextCentred(c, 320, panel.y + panel.height + 12, "右クリックで戻る", 14, 0x8A9AB0);
 }
 
 void PaintSettingsButtons(Canvas &c) {
@@ -214,8 +218,9 @@ void PaintSliderTrack(Canvas &c) {
 }
 
 void PaintTrainMarker(Canvas &c) {
-  // A small train front: body, window, headlights.
-  FillRoundRect(c, 3, 1, 23, 18, 5, 0xE2E6EA);
+  // A small train front: body, window, headlights. A mid-grey body: on the car screen the marker lies under the
+  // first car lesson's message window, where a white one would show through behind the lines.
+  FillRoundRect(c, 3, 1, 23, 18, 5, 0x9AA4B4);
   FillRoundRect(c, 6, 3, 17, 7, 2, 0x30405A);
   FillRect(c, 3, 12, 23, 3, 0x2F8A4F);
   FillRect(c, 7, 16, 3, 2, inkYellow);
@@ -223,12 +228,16 @@ void PaintTrainMarker(Canvas &c) {
   FillRect(c, 5, 19, 19, 2, 0x404040);
 }
 
+// A bright arrow in a dark outline with a light rim: it reads on the light car walls and on the dark figures alike,
+// also while the game shows it translucent (the next-car arrow before it is pointed at, a speed arrow at its
+// limit).
 void PaintArrows(Canvas &c) {
   for (int k = 0; k < 2; ++k) {
     Canvas a = NewCanvas(34, 39, keyColour);
-    FillPolygon(a, {1, 12, 16, 12, 16, 2, 33, 19, 16, 36, 16, 26, 1, 26}, 0x801010);
-    FillPolygon(a, {3, 14, 18, 14, 18, 7, 30, 19, 18, 31, 18, 24, 3, 24}, inkRed);
-    FillRect(a, 4, 15, 14, 2, 0xF08070);
+    FillPolygon(a, {0, 9, 14, 9, 14, 0, 33, 19, 14, 38, 14, 29, 0, 29}, 0x100604);
+    FillPolygon(a, {3, 12, 17, 12, 17, 6, 29, 19, 17, 32, 17, 26, 3, 26}, 0xFFF4E0);
+    FillPolygon(a, {5, 14, 19, 14, 19, 10, 26, 19, 19, 28, 19, 24, 5, 24}, 0xFF6A1A);
+    FillRect(a, 6, 15, 13, 2, 0xFFC080);
     Blit(c, a, 34 * k, 0, true, k == 1);
   }
 }

@@ -6,8 +6,12 @@
 void PaintTutorialBackground(Canvas &c) {
   FillGradient(c, 0, 0, 640, 480, 0x14283A, 0x0E1A28);
   for (int y = 0; y < 480; y += 24) FillRect(c, 0, y, 640, 1, 0x1A3246);
-  DrawPanel(c, 190, 50, 260, 400, 0x102030, 0x4A7A9A);
-  FillRect(c, 210, 96, 220, 2, 0x4A7A9A);
+  // The panel under the menus and the continue prompt, its heading band closed by a divider.
+  const PanelBox &panel = *FindPanel("GDF/bg02.als", 0), &heading = *FindPanel("GDF/bg02.als", 1);
+  DrawPanel(c, panel.x, panel.y, panel.width, panel.height, 0x102030, 0x4A7A9A);
+  FillRoundRect(c, heading.x + 2, heading.y + 2, heading.width - 4, heading.height - 2, 7, 0x163048);
+  FillRect(c, heading.x + 2, heading.y + heading.height - 8, heading.width - 4, 8, 0x163048);
+  FillRect(c, heading.x + 2, heading.y + heading.height - 2, heading.width - 4, 2, 0x4A7A9A);
   // Small train icons in the corners keep the theme.
   Canvas marker = NewCanvas(29, 21, keyColour);
   PaintTrainMarker(marker);
@@ -61,21 +65,30 @@ void PaintFlowDiagram(Canvas &c) {
   DrawTextCentred(c, 320, 372, "＊イベントが入ることもあります", 14, 0x8A4A2A);
 }
 
-// The top bar shared by the home and station pictures, with the status button at x 200..258.
+// The top bar shared by the home and station pictures, with the status button at x 200..258. It shows no level or
+// HP: the lessons change them, and the game shows the real ones on its own screens.
 static void StatusBar(Canvas &c, const char *place, const char *time) {
   FillGradient(c, 0, 0, 640, 26, 0x2A3A58, 0x1A2640);
   FillRect(c, 0, 26, 640, 2, 0x0E1626);
   DrawText(c, 10, 5, place, 14, inkWhite);
   DrawButton(c, 200, 2, 58, 22, "ステータス", 0, 12);
-  DrawText(c, 300, 5, "Lv 02   HP 50/50", 14, inkWhite);
   DrawText(c, 520, 5, time, 14, inkWhite);
 }
 
-// The goal line along the bottom of the home screen.
-static void GoalBox(Canvas &c) {
+// The goal and its bonus: along the bottom of the morning home screen (the first home lesson points there), in a
+// strip under the top bar in the evening, where the second home lesson's message window covers the bottom.
+static void GoalBox(Canvas &c, bool evening) {
+  static const char *const goal = "目標：車内で１回勝負に勝つ", *const bonus =
+                                                                    "ボーナス：３日以内に達成で おこづかい＋10";
+  if (evening) {
+    DrawPanel(c, 8, 34, 274, 52, 0x1A2438, 0x6A88B0);
+    DrawText(c, 18, 41, goal, 12, inkWhite);
+    DrawText(c, 18, 61, bonus, 12, 0xF2CF3A);
+    return;
+  }
   DrawPanel(c, 20, 396, 500, 70, 0x1A2438, 0x6A88B0);
-  DrawText(c, 34, 406, "目標：車内で１回勝負に勝つ", 14, inkWhite);
-  DrawText(c, 34, 428, "ボーナス：３日以内に達成で おこづかい＋10", 14, 0xF2CF3A);
+  DrawText(c, 34, 406, goal, 14, inkWhite);
+  DrawText(c, 34, 428, bonus, 14, 0xF2CF3A);
 }
 
 static void HomeScreen(Canvas &c, bool evening) {
@@ -88,7 +101,7 @@ static void HomeScreen(Canvas &c, bool evening) {
     FillRect(c, 22, 113 + 21 * k + 19, 126, 1, 0x34486A);
     DrawText(c, 30, 113 + 21 * k + 2, entries[k], 14, k == 2 ? 0x8A96A8 : inkWhite);
   }
-  GoalBox(c);
+  GoalBox(c, evening);
   FillRoundRect(c, 536, 356, 88, 29, 6, 0x101828); // the seat of the commute / sleep button
 }
 

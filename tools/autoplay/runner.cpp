@@ -14,6 +14,7 @@
 
 #include "app/shell.h"
 #include "app/watch.h"
+#include "platform/kit.h"
 #include "platform/kit_headless.h"
 #include "script.h"
 
@@ -286,7 +287,7 @@ std::string Absolute(const std::string &path) {
 } // namespace
 
 int RunAutoplay(int argc, char **argv) {
-  std::string data = ".", tracePath, shots, scriptPath;
+  std::string data, tracePath, shots, scriptPath;
   unsigned long seed = 1;
   for (int i = 1; i < argc; i++) {
     std::string arg = argv[i];
@@ -314,7 +315,11 @@ int RunAutoplay(int argc, char **argv) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 2;
   }
-  if (chdir(data.c_str()) != 0 || access("GDF", F_OK) != 0) {
+  // With --data the script's paths are relative to that folder; without it the game finds its folders by its
+  // own rule, as the installed program does.
+  if (data.empty()) {
+    if (KitUseFolders(nullptr) != 0) return 2;
+  } else if (chdir(data.c_str()) != 0 || access("GDF", F_OK) != 0) {
     std::fprintf(stderr, "%s: not a game folder (it needs GDF/ and SE/)\n", data.c_str());
     return 2;
   }

@@ -167,6 +167,54 @@ static int ConvertKeyed(const PlainBmp *plain, const SDL_Surface *decoded, void 
   return opaque;
 }
 
+// A 16- or 32-bit picture whose channels are given by bit masks (BI_BITFIELDS, or BI_ALPHABITFIELDS), in any order
+// and any widths: SDL's decoder takes only the masks of its own pixel formats and refuses the rest (4-4-4, or the
+// channels in an unusual order). An alpha mask is ignored. Returns an RGB888 surface or nullptr.
+static SDL_Surface *DecodeBitFieldsBmp(const unsigned char *bytes, int size) {
+  auto read = [&](long long at, int count) {
+    unsigned value = 0;
+    for (int i = count - 1; i >= 0; i--) value = value << 8 | bytes[at + i];
+    return value;
+  };
+  if (size < 54) return nullptr;
+  unsigned header = read(14, 4), bits = read(28, 2), compression = read(30, 4);
+  if (header < 40 || (bits != 16 && bits != 32) || (compression != 3 && compression != 6)) return nullptr;
+  // The masks follow a 40-byte header, or are its continuation in a longer one: in both cases at byte 54.
+  const long long maskAt = 54;
+  if (maskAt + 12 > size) return nullptr;
+  unsigned masks[3] = {read(maskAt, 4), read(maskAt + 4, 4), read(maskAt + 8, 4)};
+  int shifts[3];
+  unsigned long long tops[3];
+  for (int c = 0; c < 3; c++) {
+    if (masks[c] == 0) return nullptr;
+    shifts[c] = 0;
+    while (((masks[c] >> shifts[c]) & 1) == 0) shifts[c]++;
+    tops[c] = masks[c] >> shifts[c];
+  }
+  long long width = static_cast<int32_t>(read(18, 4)), height = static_cast<int32_t>(read(22, 4));
+  int topDown = height < 0;
+  if (topDown) height = -height;
+  long long offset = read(10, 4), stride = (width * (bits / 8) + 3) & ~3LL;
+  if (width <= 0 || height == 0 || offset + stride * height > size) return nullptr;
+  SDL_Surface *surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(width), static_cast<int>(height), 32,
+                                                        SDL_PIXELFORMAT_RGB888);
+  if (surface == nullptr) return nullptr;
+  for (long long y = 0; y < height; y++) {
+    long long from = offset + (topDown ? y : height - 1 - y) * stride;
+    Uint32 *row = reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(surface->pixels) + y * surface->pitch);
+    for (long long x = 0; x < width; x++) {
+      unsigned pixel = read(from + x * (bits / 8), bits / 8);
+      Uint32 rgb = 0;
+      for (int c = 0; c < 3; c++) {
+        unsigned long long level = (pixel & masks[c]) >> shifts[c];
+        rgb = rgb << 8 | static_cast<Uint32>((level * 255 + tops[c] / 2) / tops[c]);
+      }
+      row[x] = rgb;
+    }
+  }
+  return surface;
+}
+
 // SDL's decoder, for the forms ReadPlainBmp does not take. The key colour must match exactly and a stray alpha
 // channel in the file must not hide pixels, so pictures with a palette or an alpha channel are brought to a 32-bit
 // form without alpha.
@@ -174,6 +222,7 @@ static SDL_Surface *DecodeBmp(const unsigned char *bytes, int size) {
   SDL_RWops *stream = SDL_RWFromConstMem(bytes, size);
   if (stream == nullptr) return nullptr;
   SDL_Surface *decoded = SDL_LoadBMP_RW(stream, 1);
+  if (decoded == nullptr) return DecodeBitFieldsBmp(bytes, size);
   if (decoded != nullptr && (decoded->format->BitsPerPixel < 24 || decoded->format->Amask != 0)) {
     SDL_Surface *plain = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGB888, 0);
     SDL_FreeSurface(decoded);

@@ -14,19 +14,12 @@
 void (*kitWriteHook)(const char *gamePath) = nullptr;
 int (*kitDateTimeHook)(KitDateTime *out) = nullptr;
 
-std::string KitPath(const char *gamePath) {
-  std::string path = gamePath != nullptr ? gamePath : "";
-  if (path.compare(0, 2, ".\\") == 0 || path.compare(0, 2, "./") == 0) path.erase(0, 2);
-  for (char &c : path) {
-    if (c == '\\') c = '/';
-  }
-  return path;
-}
-
 int MakeSaveDirectory() {
-  if (mkdir("save", 0777) == 0) return 0;
+  std::string folder = KitPath(".\\save");
+  if (folder.empty()) return -1;
+  if (mkdir(folder.c_str(), 0777) == 0) return 0;
   struct stat info;
-  if (errno == EEXIST && stat("save", &info) == 0 && S_ISDIR(info.st_mode)) return 0;
+  if (errno == EEXIST && stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return 0;
   return -1;
 }
 
@@ -44,6 +37,7 @@ static int WriteAll(int fd, const unsigned char *bytes, int size) {
 int WriteFileAtomically(const char *gamePath, const unsigned char *bytes, int size) {
   if (size < 0 || (bytes == nullptr && size > 0)) return -1;
   std::string path = KitPath(gamePath);
+  if (path.empty()) return -1; // no folder for saves on this machine
   std::string::size_type slash = path.rfind('/');
   std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
   if (folder.empty()) folder = "/";

@@ -59,22 +59,26 @@ extern void (*kitWriteHook)(const char *gamePath);
 struct KitDateTime;
 extern int (*kitDateTimeHook)(KitDateTime *out);
 
-// Sounds: chunks loaded through SDL_mixer, kept under handles that count up and are never reused. The audio device
-// must be open (the headless back end opens SDL's dummy driver, so loading still proves the file is good).
-// A missing or broken sound file is named on stderr the first time it fails (once per run, however often the game
-// plays it) and the game goes on without it.
-Mix_Chunk *KitLoadChunk(const char *hostPath); // the decoded sound or nullptr
-int KitSoundLoad(const char *hostPath);        // handle or -1
-Mix_Chunk *KitSoundChunk(int handle);          // nullptr for an invalid or freed handle
+// Sounds through SDL_mixer. The audio device must be open (the headless back end opens SDL's dummy driver, so
+// loading still proves the file is good). A missing or broken sound file is named on stderr the first time it
+// fails (once per run, however often the game plays it) and the game goes on without it.
+// Sound effects: each file is decoded once, on its first play, and kept until KitSoundFreeAll (a file that cannot
+// be loaded is remembered as such). KitSoundDecodes counts the decodings.
+Mix_Chunk *KitEffectChunk(const char *hostPath); // the decoded sound or nullptr
+int KitSoundDecodes();
+// Music: streamed from its file while it plays, under handles that count up and are never reused. SDL_mixer plays
+// one music at a time.
+int KitSoundLoad(const char *hostPath); // handle or -1
+Mix_Music *KitSoundMusic(int handle);   // nullptr for an invalid or freed handle
 void KitSoundFree(int handle);
-void KitSoundFreeAll();
+void KitSoundFreeAll(); // the music and every kept sound effect
 // Hundredths of a decibel (10000 full, 6000 = -40 dB) to SDL_mixer's 0..128: gain = 10^((v - 10000) / 2000);
 // above 10000 counts as 10000, negative as silence.
 int KitVolumeToMix(int volume);
 
 // Movies: a decoder over FFmpeg's libraries. KitMovieOpen returns -1 (with one line on stderr) when the file is
 // missing or has no decodable video; KitMovieNext then hands out one decoded item at a time until the file ends
-// or breaks.
+// or cannot be read further. Damaged packets are skipped and the movie plays on, as FFmpeg's own player does.
 struct KitMovie {
   AVFormatContext *format;
   AVCodecContext *video;
@@ -91,7 +95,8 @@ struct KitMovie {
   int audioRate, audioChannels; // the format KitMovieNext converts sound to (signed 16-bit, interleaved)
   int draining;                 // the file has ended; the decoders are being flushed
   int videoDone, audioDone;     // the decoder has given its last frame
-  int failed;                   // the file broke midway
+  int failed;                   // the file could not be read to its end
+  int readErrors;               // damaged stretches read in a row (kitMovieReadRetries of them end the movie)
   unsigned char *audioOut;      // converted sound of the last audio item
   int audioOutCapacity;         // in bytes
   // Pictures decoded ahead of their time, oldest first (a ring of kitMovieQueueSize).
@@ -100,19 +105,22 @@ struct KitMovie {
   int queueFirst, queueCount;
 };
 const int kitMovieQueueSize = 8;
+const int kitMovieReadRetries = 64;
 const int kitMovieEnd = 0;
 const int kitMovieVideo = 1;
 const int kitMovieAudio = 2;
 // rate and channels: the sound format wanted (the mixer's); 0 for the decoder's own.
 int KitMovieOpen(KitMovie *movie, const char *hostPath, int rate, int channels);
 // The next item: kitMovieVideo (movie->frame holds the picture, *seconds its time), kitMovieAudio (movie->audioOut
-// holds *bytes of converted sound starting at *seconds), or kitMovieEnd (the file ended or broke: see failed).
+// holds *bytes of converted sound starting at *seconds), or kitMovieEnd (the file ended or could not be read
+// further: see failed).
 int KitMovieNext(KitMovie *movie, double *seconds, int *bytes);
 // The window back end keeps a few decoded pictures ahead of the clock: KitMovieQueuePicture moves the picture just
 // decoded to the end of the queue (0, or -1 when the queue is full); KitMovieUploadFirst puts the oldest one into
 // a streaming IYUV texture of the movie's size and drops it from the queue.
 int KitMovieQueuePicture(KitMovie *movie, double seconds);
 int KitMovieUploadFirst(KitMovie *movie, SDL_Texture *texture);
-// Draws the texture centred at its own size on a black screen.
+// Draws the texture centred on a black screen: at its own size, or scaled down to fit (proportions kept) when it
+// is larger than the screen.
 void KitMovieDraw(KitMovie *movie, SDL_Texture *texture);
 void KitMovieClose(KitMovie *movie);

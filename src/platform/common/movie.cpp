@@ -116,13 +116,14 @@ static int ConvertAudio(KitMovie *movie, int *bytes) {
   return 1;
 }
 
-// Takes one decoded frame from a decoder: 1 got one, 0 needs more input, -1 finished or broken.
+// Takes one decoded frame from a decoder: 1 got one, 0 needs more input, -1 finished. A frame that cannot be
+// decoded is skipped, as FFmpeg's own player does: the decoder goes on with the next packet.
 static int Receive(KitMovie *movie, AVCodecContext *decoder, int *done) {
   if (decoder == nullptr || *done) return -1;
   int result = ff.avcodec_receive_frame(decoder, movie->frame);
   if (result == 0) return 1;
   if (result == AVERROR(EAGAIN)) return 0;
-  if (result != AVERROR_EOF) movie->failed = 1;
+  if (result != AVERROR_EOF && !movie->draining) return 0;
   *done = 1;
   return -1;
 }
@@ -144,18 +145,21 @@ int KitMovieNext(KitMovie *movie, double *seconds, int *bytes) {
       if (ConvertAudio(movie, bytes)) return kitMovieAudio;
       continue;
     }
-    if (movie->failed && !movie->draining) {
-      // A decoder gave up on broken data: the movie ends here.
-      return kitMovieEnd;
-    }
     if (movie->draining) {
       if (movie->videoDone && (movie->audio == nullptr || movie->audioDone)) return kitMovieEnd;
       if (videoHungry || got == 0) return kitMovieEnd; // a decoder that wants input after the flush: give up
       continue;
     }
     int read = ff.av_read_frame(movie->format, movie->packet);
+    // A damaged stretch of the file: the reader finds the next packet it can use, unless the file itself cannot
+    // be read or the reader keeps failing without getting anywhere.
+    AVIOContext *io = movie->format->pb;
+    if (read < 0 && read != AVERROR_EOF && io != nullptr && !io->eof_reached && io->error == 0 &&
+        ++movie->readErrors < kitMovieReadRetries)
+      continue;
+    if (read >= 0) movie->readErrors = 0;
     if (read < 0) {
-      // The end of the file, or a read error in a damaged one: flush what the decoders still hold.
+      // The end of the file, or a read error: flush what the decoders still hold.
       if (read != AVERROR_EOF) movie->failed = 1;
       movie->draining = 1;
       ff.avcodec_send_packet(movie->video, nullptr);
@@ -165,13 +169,8 @@ int KitMovieNext(KitMovie *movie, double *seconds, int *bytes) {
     AVCodecContext *decoder = nullptr;
     if (movie->packet->stream_index == movie->videoStream) decoder = movie->video;
     if (movie->packet->stream_index == movie->audioStream) decoder = movie->audio;
-    int sent = decoder != nullptr ? ff.avcodec_send_packet(decoder, movie->packet) : 0;
-    if (sent < 0 && sent != AVERROR(EAGAIN)) {
-      movie->failed = 1; // undecodable data: keep what came before it
-      movie->draining = 1;
-      ff.avcodec_send_packet(movie->video, nullptr);
-      if (movie->audio != nullptr) ff.avcodec_send_packet(movie->audio, nullptr);
-    }
+    // A packet the decoder refuses (damaged data) is dropped and the movie plays on from the next one.
+    if (decoder != nullptr) ff.avcodec_send_packet(decoder, movie->packet);
     ff.av_packet_unref(movie->packet);
   }
 }
@@ -227,8 +226,20 @@ void KitMovieDraw(KitMovie *movie, SDL_Texture *texture) {
   if (renderer == nullptr) return;
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
-  SDL_Rect dest{(kitScreenWidth - movie->width) / 2, (kitScreenHeight - movie->height) / 2, movie->width,
-                movie->height};
+  SDL_Rect dest{0, 0, movie->width, movie->height};
+  // Larger than the screen in either direction: scaled down to fit, its proportions kept.
+  if (movie->width > kitScreenWidth || movie->height > kitScreenHeight) {
+    if (static_cast<long long>(movie->width) * kitScreenHeight >=
+        static_cast<long long>(movie->height) * kitScreenWidth) {
+      dest.w = kitScreenWidth;
+      dest.h = static_cast<int>(static_cast<long long>(movie->height) * kitScreenWidth / movie->width);
+    } else {
+      dest.h = kitScreenHeight;
+      dest.w = static_cast<int>(static_cast<long long>(movie->width) * kitScreenHeight / movie->height);
+    }
+  }
+  dest.x = (kitScreenWidth - dest.w) / 2;
+  dest.y = (kitScreenHeight - dest.h) / 2;
   SDL_RenderCopy(renderer, texture, nullptr, &dest);
 }
 

@@ -1,12 +1,16 @@
-// The game's entry point in the browser. The page has already put the game's data under /game; here the save
-// folder is joined to the browser's persistent storage (tools/web/saves.js), read back from it before the game
-// starts and written to it after every save, and the page is told when the game has ended.
+// The game's entry point in the browser. The page has already put the game's data under /game, a folder the game
+// may write to, so the folder rule keeps the saves in its save/ (the portable layout); that folder is joined to the
+// browser's persistent storage (tools/web/saves.js), read back from it before the game starts and written to it
+// after every save, and the page is told when the game has ended.
 #include <emscripten.h>
 
 #include <time.h>
 #include <unistd.h>
 
+#include <string>
+
 #include "platform/common/kit_common.h"
+#include "platform/kit.h"
 
 int Main(); // the game's own start-up and frame loop (src/app/shell.cpp)
 
@@ -23,9 +27,12 @@ extern "C" int nanosleep(const struct timespec *wanted, struct timespec *left) {
 }
 
 int main() {
-  emscripten_run_script("Module.mountSaves('/game/save')");
-  while (!emscripten_run_script_int("Module.savesLoaded ? 1 : 0")) emscripten_sleep(10);
-  if (chdir("/game") != 0) return 1;
+  if (chdir("/game") != 0 || KitUseFolders("/game") != 0) return 1;
+  std::string saves = KitSaveFolder();
+  if (!saves.empty()) {
+    emscripten_run_script(("Module.mountSaves('" + saves + "')").c_str());
+    while (!emscripten_run_script_int("Module.savesLoaded ? 1 : 0")) emscripten_sleep(10);
+  }
   kitWriteHook = SyncSaves;
   int result = Main();
   emscripten_run_script("if (Module.onGameEnded) Module.onGameEnded()");

@@ -1,0 +1,102 @@
+// Where the game's folders are on this machine: the data (GDF/, SE/), the saves (save/) and the screenshots. The
+// game names its files as it always has (".\GDF\bg01.als", ".\save\save0"); KitPath maps the first part of such a
+// path to the folder chosen here. Written with SDL's folder calls, so the same rule holds on every system.
+#include <SDL2/SDL.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "platform/kit.h"
+
+// Until KitUseFolders runs (the tests and the autoplay runner with --data), every folder is relative to the
+// current directory, as the game folder always was.
+static std::string dataFolder;    // "" or a path ending in "/"
+static std::string userFolder;    // the folder that holds save/ and screenshots/: "" or ending in "/"
+static int userFolderMissing = 0; // no per-user folder could be made: nothing is saved
+static const char *const kitAppName = "tolven2";
+
+namespace fs = std::filesystem;
+
+static bool IsFolder(const std::string &path) {
+  std::error_code error;
+  return fs::is_directory(path, error);
+}
+
+static bool HoldsGameData(const std::string &folder) { return IsFolder(folder + "GDF") && IsFolder(folder + "SE"); }
+
+static std::string WithSlash(std::string folder) {
+  if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
+  return folder;
+}
+
+// The folder as the system resolves it (links followed), ending in "/"; "" when it does not exist.
+static std::string Resolved(const std::string &folder) {
+  std::error_code error;
+  fs::path path = fs::canonical(folder, error);
+  return error ? "" : WithSlash(path.generic_string());
+}
+
+int KitUseFolders(const char *dataDir) {
+  dataFolder.clear();
+  userFolder.clear();
+  userFolderMissing = 0;
+  char *base = SDL_GetBasePath(); // the program's own folder, ending in a separator
+  std::string programFolder = base != nullptr ? base : "";
+  SDL_free(base);
+  std::string installed = programFolder.empty() ? "" : Resolved(programFolder + "../share/tolven2");
+  if (dataDir != nullptr) {
+    if (!HoldsGameData(WithSlash(dataDir))) {
+      std::fprintf(stderr, "%s: not a game folder (it needs GDF/ and SE/)\n", dataDir);
+      return -1;
+    }
+    dataFolder = Resolved(dataDir);
+  } else if (!programFolder.empty() && HoldsGameData(programFolder)) {
+    dataFolder = Resolved(programFolder); // the game folder: the program beside its data
+  } else if (!installed.empty() && HoldsGameData(installed)) {
+    dataFolder = installed;
+  } else if (HoldsGameData("./")) {
+    dataFolder = Resolved(".");
+  } else {
+    std::fprintf(stderr,
+                 "tolven2: no game data found (GDF/ and SE/ beside the program, in %s../share/tolven2 or in the "
+                 "current folder); name its folder with --data DIR\n",
+                 programFolder.c_str());
+    return -1;
+  }
+  // An installed copy never takes saves, even from a user who may write there (root); a game folder of one's
+  // own keeps them in its save/ (the portable layout).
+  if (dataFolder != installed && access(dataFolder.c_str(), W_OK) == 0) {
+    userFolder = dataFolder;
+    return 0;
+  }
+  char *pref = SDL_GetPrefPath("", kitAppName); // $XDG_DATA_HOME/tolven2/ on Linux, made if missing
+  if (pref == nullptr) {
+    std::fprintf(stderr, "tolven2: no folder for saves (%s): settings and progress will not be kept\n",
+                 SDL_GetError());
+    userFolderMissing = 1;
+    return 0;
+  }
+  userFolder = pref;
+  SDL_free(pref);
+  return 0;
+}
+
+std::string KitDataFolder() { return dataFolder; }
+
+std::string KitSaveFolder() { return userFolderMissing ? "" : userFolder + "save"; }
+
+std::string KitScreenshotFolder() { return userFolderMissing ? "" : userFolder + "screenshots"; }
+
+std::string KitPath(const char *gamePath) {
+  std::string path = gamePath != nullptr ? gamePath : "";
+  if (path.compare(0, 2, ".\\") == 0 || path.compare(0, 2, "./") == 0) path.erase(0, 2);
+  for (char &c : path) {
+    if (c == '\\') c = '/';
+  }
+  std::string first = path.substr(0, path.find('/'));
+  if (first == "save") return userFolderMissing ? "" : userFolder + path;
+  if (first == "GDF" || first == "SE") return dataFolder + path;
+  return path;
+}
