@@ -34,6 +34,8 @@ int main() {
     while (!emscripten_run_script_int("Module.savesLoaded ? 1 : 0")) emscripten_sleep(10);
   }
   kitWriteHook = SyncSaves;
+  // The canvas keeps the game's own 640 x 480; the page scales it by whole factors to fit the browser's window.
+  SetWindowScale(1);
   int result = Main();
   emscripten_run_script("if (Module.onGameEnded) Module.onGameEnded()");
   return result;
