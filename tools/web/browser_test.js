@@ -79,7 +79,7 @@ async function start(page) {
   return Date.now() - clicked;
 }
 
-// The number of pixels of the canvas that differ from the reference picture (-1 when the sizes differ).
+// The number of pixels of the canvas that differ from the reference picture (-1 when the canvas is not a whole multiple of it).
 function differingPixels(page) {
   return page.evaluate(async () => {
     const image = new Image();
@@ -92,11 +92,17 @@ function differingPixels(page) {
     s.drawImage(image, 0, 0);
     const want = s.getImageData(0, 0, image.width, image.height).data;
     const c = document.getElementById('canvas');
-    if (c.width !== image.width || c.height !== image.height) return -1;
+    // The window may be enlarged by a whole factor (the kit scales the picture without smoothing): each
+    // picture pixel is then compared with the top-left canvas pixel of its block.
+    const k = c.width / image.width;
+    if (!Number.isInteger(k) || c.height !== image.height * k) return -1;
     const have = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
     let differing = 0;
-    for (let i = 0; i < want.length; i += 4)
-      if (want[i] !== have[i] || want[i + 1] !== have[i + 1] || want[i + 2] !== have[i + 2]) differing++;
+    for (let i = 0; i < want.length; i += 4) {
+      const p = i / 4, x = p % image.width, y = (p - x) / image.width;
+      const j = (y * k * c.width + x * k) * 4;
+      if (want[i] !== have[j] || want[i + 1] !== have[j + 1] || want[i + 2] !== have[j + 2]) differing++;
+    }
     return differing;
   });
 }

@@ -34,7 +34,7 @@ int main() {
     while (!emscripten_run_script_int("Module.savesLoaded ? 1 : 0")) emscripten_sleep(10);
   }
   kitWriteHook = SyncSaves;
-  // The canvas keeps the game's own 640 x 480; the page scales it by whole factors to fit the browser's window.
+  // The page scales the picture by whole factors to fit the browser's window; the canvas starts at 640 x 480.
   SetWindowScale(1);
   int result = Main();
   emscripten_run_script("if (Module.onGameEnded) Module.onGameEnded()");
