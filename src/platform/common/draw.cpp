@@ -345,8 +345,10 @@ static inline void BlendFour(const Uint32 *from, Uint32 *to, Uint32 alpha) {
 
 // Blends the source rectangle of an image onto the software screen at blendAlpha. Called for translucent draws
 // only, after the renderer's pending drawing is done. Four pixels at a time where the processor allows, so that
-// a full-screen fade costs less than SDL's own blending would.
-static bool BlendOntoScreen(SDL_Texture *texture, const SDL_Rect &source, int x, int y, int mirror) {
+// a full-screen fade costs less than SDL's own blending would. ownAlpha: the picture's pixels carry their own
+// alpha (rendered text), which is then scaled by blendAlpha, pixel by pixel.
+static bool BlendOntoScreen(SDL_Texture *texture, const SDL_Rect &source, int x, int y, int mirror,
+                            int ownAlpha = 0) {
   SDL_RenderFlush(renderer);
   void *pixels;
   int pitch;
@@ -363,17 +365,28 @@ static bool BlendOntoScreen(SDL_Texture *texture, const SDL_Rect &source, int x,
                                             (y + row) * softwareScreen->pitch);
     int column = left;
 #ifdef __SSE2__
-    if (!mirror) {
+    if (!mirror && !ownAlpha) {
       for (; column + 4 <= right; column += 4) BlendFour(from + source.x + column, to + x + column, alpha);
     }
 #endif
     for (; column < right; column++) {
       Uint32 s = from[mirror ? source.x + source.w - 1 - column : source.x + column];
-      to[x + column] = BlendPixel(s, to[x + column], alpha);
+      to[x + column] = BlendPixel(s, to[x + column], ownAlpha ? ((s >> 24) * alpha + 127) / 255 : alpha);
     }
   }
   SDL_UnlockTexture(texture);
   return true;
+}
+
+int KitDrawsOnSoftwareScreen() { return softwareScreen != nullptr; }
+
+// SDL's software blending of pixels with their own alpha takes a different path on each processor (MMX, 3DNow!,
+// NEON or plain C), and the paths round differently, by up to two levels on the edges of letters: on the
+// software screen the kit blends text itself, the same way everywhere.
+int KitBlendTextOntoScreen(SDL_Texture *texture, int width, int height, int x, int y) {
+  if (softwareScreen == nullptr) return -1;
+  SDL_Rect source{0, 0, width, height};
+  return BlendOntoScreen(texture, source, x, y, 0, 1) ? 0 : -1;
 }
 
 int DrawImageRect(int x, int y, int srcX, int srcY, int width, int height, int handle, int transparent,

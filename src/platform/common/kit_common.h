@@ -31,6 +31,10 @@ const int kitScreenHeight = 480;
 void KitAttachRenderer(SDL_Renderer *renderer, SDL_Surface *screen);
 void KitDetachRenderer();
 SDL_Renderer *KitRenderer();
+// 1 when drawing goes to the software screen. Text drawn there is blended by KitBlendTextOntoScreen (0, or -1
+// when there is no software screen): the texture must be a streaming ARGB8888 one, so its pixels can be read.
+int KitDrawsOnSoftwareScreen();
+int KitBlendTextOntoScreen(SDL_Texture *texture, int width, int height, int x, int y);
 
 // Text. KitOpenFont finds the monospaced Japanese font (KitFindFontFile) and opens it at 16 px; without one it
 // prints one line to stderr with kitFontAdvice (how to get one) and returns -1, and DrawText then draws nothing.

@@ -65,7 +65,18 @@ static SDL_Texture *RenderText(SDL_Renderer *renderer, const char *text, int col
                       static_cast<Uint8>(colour & 255), 255};
   SDL_Surface *surface = TTF_RenderUTF8_Blended(font, utf8, colourRgb);
   if (surface == nullptr) return nullptr;
-  SDL_Texture *texture = SDL_CreateTextureFromSurface(renderer, surface);
+  SDL_Texture *texture = nullptr;
+  if (KitDrawsOnSoftwareScreen()) {
+    // Blended by the kit itself (DrawTexture), which reads the pixels back.
+    texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    if (texture != nullptr && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
+      SDL_DestroyTexture(texture);
+      texture = nullptr;
+    }
+  } else {
+    texture = SDL_CreateTextureFromSurface(renderer, surface);
+  }
   *width = surface->w;
   *height = surface->h;
   SDL_FreeSurface(surface);
@@ -74,6 +85,7 @@ static SDL_Texture *RenderText(SDL_Renderer *renderer, const char *text, int col
 }
 
 static void DrawTexture(SDL_Renderer *renderer, SDL_Texture *texture, int x, int y, int width, int height) {
+  if (KitBlendTextOntoScreen(texture, width, height, x, y) == 0) return;
   SDL_Rect dest{x, y, width, height};
   SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(KitBlendAlpha()));
   SDL_RenderCopy(renderer, texture, nullptr, &dest);

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The web version's checks, after the Linux suite (.ci/run): builds it (./web.sh --build), then
+#  1. plays every tests/scripts/*.play with the autoplay runner built for WebAssembly, in node, and with the native
+#     one, each in a fresh game folder: the exit status, the messages, the trace's events and every saved file
+#     must be the same; the picture hashes (every 30 frames) are compared and the differing ones counted;
+#  2. opens the page in headless Chromium served on 127.0.0.1 (tools/web/browser_test.js): start, the opening's
+#     first narration line, a save that survives a reload.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+source tools/web/build.sh
+started=$(date +%s)
+# WEB_CI_BUILT=1 checks the build already in build-web/ (while working on the checks themselves).
+[ "${WEB_CI_BUILT:-}" = 1 ] || web_build
+echo "web build: $(($(date +%s) - started)) s"
+
+work=build-web/ci
+rm -rf "$work" && mkdir -p "$work"
+failed=0
+native_ns=0 web_ns=0 frames=0 hashes_total=0 hashes_differ=0
+for script in tests/scripts/*.play; do
+  name=$(basename "$script" .play)
+  for side in native web; do
+    dir="$work/$name/$side"
+    mkdir -p "$dir"
+    ln -s "$PWD/build/game/GDF" "$dir/GDF"
+    ln -s "$PWD/build/game/SE" "$dir/SE"
+  done
+  set +e
+  t0=$(date +%s%N)
+  build/autoplay --data "$work/$name/native" --trace "$work/$name/native.trace" --hash-every 30 "$script" \
+    >"$work/$name/native.log" 2>&1
+  native=$?
+  t1=$(date +%s%N)
+  node build-web/autoplay.js --data "$work/$name/web" --trace "$work/$name/web.trace" --hash-every 30 "$script" \
+    >"$work/$name/web.log" 2>&1
+  web=$?
+  t2=$(date +%s%N)
+  set -e
+  native_ns=$((native_ns + t1 - t0)) web_ns=$((web_ns + t2 - t1))
+  frames=$((frames + $(tail -1 "$work/$name/native.trace" | cut -d' ' -f1)))
+  verdict="same"
+  if [ "$native" != "$web" ]; then
+    verdict="exit $native native, $web web"
+  elif ! cmp -s "$work/$name/native.log" "$work/$name/web.log"; then
+    verdict="messages differ: $(diff "$work/$name/native.log" "$work/$name/web.log" | grep '^>' | head -1 || true)"
+  elif ! cmp -s <(grep -v ' hash ' "$work/$name/native.trace") <(grep -v ' hash ' "$work/$name/web.trace"); then
+    verdict="traces differ: $(diff "$work/$name/native.trace" "$work/$name/web.trace" | grep -c '^[<>]' || true) lines"
+  elif ! diff -r "$work/$name/native/save" "$work/$name/web/save" >/dev/null 2>&1 &&
+    [ -e "$work/$name/native/save" -o -e "$work/$name/web/save" ]; then
+    verdict="saved files differ"
+  fi
+  hashes=$(grep -c ' hash ' "$work/$name/web.trace" || true)
+  # Picture hashes are compared and counted but do not fail the check: FreeType draws a few glyph pixels one
+  # level apart in WebAssembly (cause not yet found; see the README's web section).
+  differ=$(diff <(grep ' hash ' "$work/$name/native.trace") <(grep ' hash ' "$work/$name/web.trace") |
+    grep -c '^>' || true)
+  hashes_total=$((hashes_total + hashes)) hashes_differ=$((hashes_differ + differ))
+  echo "$name: $verdict (exit $native, $hashes picture hashes, $differ differ)"
+  [ "$verdict" = "same" ] || failed=1
+done
+# The same frames played both ways, start-up included (node's is about a tenth of a second a script).
+echo "frame cost over $frames frames: native $((native_ns / frames)) ns, web in node $((web_ns / frames)) ns" \
+  "(x$(awk "BEGIN { printf \"%.2f\", $web_ns / $native_ns }"))"
+echo "picture hashes differing: $hashes_differ of $hashes_total"
+[ "$failed" = 0 ] || { echo "the web runner differs from the native one (folders in $work)"; exit 1; }
+
+npm_dir="${XDG_CACHE_HOME:-$HOME/.cache}/tolven2/web-npm"
+[ -d "$npm_dir/node_modules/playwright-core" ] ||
+  npm install --prefix "$npm_dir" --no-audit --no-fund playwright-core@1.56.1 >/dev/null
+# The picture the page must show at the opening's first narration line, from the native runner.
+mkdir -p "$work/reference"
+ln -s "$PWD/build/game/GDF" "$work/reference/GDF"
+ln -s "$PWD/build/game/SE" "$work/reference/SE"
+build/autoplay --data "$work/reference" --shots "$work/reference" tools/web/opening_line.play
+NODE_PATH="$npm_dir/node_modules" node tools/web/browser_test.js build-web/page "$work/browser" \
+  "$work/reference/opening_line.png"
+echo "web checks: $(($(date +%s) - started)) s"
