@@ -17,6 +17,8 @@ crlf tools/windows/README.txt "$stage/README.txt"
 crlf /usr/share/doc/fonts-ipafont-gothic/copyright "$stage/licenses/ipafont-gothic.txt"
 crlf /usr/share/doc/mingw-w64-common/copyright "$stage/licenses/mingw-w64-runtime.txt"
 for f in "$deps_prefix"/share/licenses/*.txt; do crlf "$f" "$stage/licenses/$(basename "$f")"; done
+# The Debian source packages and versions the built-in libraries come from (the cache's record of its build).
+crlf "$deps_prefix/../done" "$stage/licenses/sources.txt"
 # The same bytes for the same inputs: fixed times, sorted names, no extra attributes.
 find build-windows/package -exec touch -d 2000-01-01T00:00:00Z {} +
 (cd build-windows/package && find tolven2 | LC_ALL=C sort | zip -q -X -9 ../tolven2-windows-x64.zip -@)
