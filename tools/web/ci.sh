@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The web version's checks, after the Linux suite (.ci/run): builds it (./web.sh --build), then
 #  1. plays every tests/scripts/*.play with the autoplay runner built for WebAssembly, in node, and with the native
-#     one, each in a fresh game folder: the exit status, the messages, the trace's events and every saved file
-#     must be the same; the picture hashes (every 30 frames) are compared and the differing ones counted;
+#     one, each in a fresh game folder: the exit status, the messages, the trace's events with the picture hashes
+#     (every 30 frames) and every saved file must be the same;
 #  2. opens the page in headless Chromium served on 127.0.0.1 (tools/web/browser_test.js): start, the opening's
 #     first narration line, a save that survives a reload.
 set -euo pipefail
@@ -50,11 +50,11 @@ for script in tests/scripts/*.play; do
     verdict="saved files differ"
   fi
   hashes=$(grep -c ' hash ' "$work/$name/web.trace" || true)
-  # Picture hashes are compared and counted but do not fail the check: FreeType draws a few glyph pixels one
-  # level apart in WebAssembly (cause not yet found; see the README's web section).
   differ=$(diff <(grep ' hash ' "$work/$name/native.trace") <(grep ' hash ' "$work/$name/web.trace") |
     grep -c '^>' || true)
   hashes_total=$((hashes_total + hashes)) hashes_differ=$((hashes_differ + differ))
+  [ "$verdict" != "same" ] || cmp -s <(grep ' hash ' "$work/$name/native.trace") \
+    <(grep ' hash ' "$work/$name/web.trace") || verdict="pictures differ"
   echo "$name: $verdict (exit $native, $hashes picture hashes, $differ differ)"
   [ "$verdict" = "same" ] || failed=1
 done
