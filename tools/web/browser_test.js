@@ -3,7 +3,8 @@
 //  - clicks start, clicks past the notice and waits until the canvas shows exactly the reference picture of the
 //    opening's first narration line (made by the native headless runner);
 //  - clicks through the opening until the game has stored its system file, closes the browser, starts it again on
-//    the same profile and finds the file with the same bytes (and the game starting from it: a second start).
+//    the same profile and finds the file with the same bytes (and the game starting from it: a second start);
+//  - the page never asked for a file it does not have.
 // usage: node browser_test.js PAGE_DIR WORK_DIR REFERENCE_PNG
 const http = require('http');
 const fs = require('fs');
@@ -14,6 +15,7 @@ const {chromium} = require('playwright-core');
 const [pageDir, workDir, reference] = process.argv.slice(2);
 const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png'};
 let sentBytes = 0, sentCompressed = 0;
+const missing = []; // what the page asked for and the server does not have
 
 // A static server; files go out gzip-compressed when the browser accepts it, and the bytes are counted.
 const server = http.createServer((request, response) => {
@@ -22,6 +24,7 @@ const server = http.createServer((request, response) => {
                               name === '/reference.png' ? reference : path.join(pageDir, path.normalize(name));
   fs.readFile(file, (error, data) => {
     if (error) {
+      missing.push(name);
       response.writeHead(404);
       response.end();
       return;
@@ -159,6 +162,7 @@ function check(condition, message) {
     await start(browser.page);
     await browser.page.waitForFunction(() => Module.savesLoaded, null, {timeout: 10000});
     check(await readSave(browser.page) === stored, 'after the browser is started again the system file is there');
+    check(missing.length === 0, `the page asked for no file it does not have (${missing.join(' ') || 'none missing'})`);
   } finally {
     if (browser) await browser.context.close();
     server.close();

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The web version's checks, after the Linux suite (.ci/run): builds it (./web.sh --build), then
 #  1. plays every tests/scripts/*.play with the autoplay runner built for WebAssembly, in node, and with the native
-#     one, each in a fresh game folder: the exit status, the messages, the trace's events and every saved file
-#     must be the same; the picture hashes (every 30 frames) are compared and the differing ones counted;
+#     one, each in a fresh game folder: the exit status, the messages, the trace's events with the picture hashes
+#     (every 30 frames) and every saved file must be the same;
+#     then times the frame benchmark's frames natively and in node (bench/frame_timing.cpp);
 #  2. opens the page in headless Chromium served on 127.0.0.1 (tools/web/browser_test.js): start, the opening's
 #     first narration line, a save that survives a reload.
 set -euo pipefail
@@ -50,19 +51,24 @@ for script in tests/scripts/*.play; do
     verdict="saved files differ"
   fi
   hashes=$(grep -c ' hash ' "$work/$name/web.trace" || true)
-  # Picture hashes are compared and counted but do not fail the check: FreeType draws a few glyph pixels one
-  # level apart in WebAssembly (cause not yet found; see the README's web section).
   differ=$(diff <(grep ' hash ' "$work/$name/native.trace") <(grep ' hash ' "$work/$name/web.trace") |
     grep -c '^>' || true)
   hashes_total=$((hashes_total + hashes)) hashes_differ=$((hashes_differ + differ))
+  [ "$verdict" != "same" ] || cmp -s <(grep ' hash ' "$work/$name/native.trace") \
+    <(grep ' hash ' "$work/$name/web.trace") || verdict="pictures differ"
   echo "$name: $verdict (exit $native, $hashes picture hashes, $differ differ)"
   [ "$verdict" = "same" ] || failed=1
 done
-# The same frames played both ways, start-up included (node's is about a tenth of a second a script).
-echo "frame cost over $frames frames: native $((native_ns / frames)) ns, web in node $((web_ns / frames)) ns" \
+# The same scripts played both ways, start-up included (node's is about a tenth of a second a script).
+echo "script cost over $frames frames: native $((native_ns / frames)) ns, web in node $((web_ns / frames)) ns" \
   "(x$(awk "BEGIN { printf \"%.2f\", $web_ns / $native_ns }"))"
 echo "picture hashes differing: $hashes_differ of $hashes_total"
 [ "$failed" = 0 ] || { echo "the web runner differs from the native one (folders in $work)"; exit 1; }
+# The frame benchmark's frames, timed by the same loop natively and in node (median of one RunFrame each).
+build/bench/bench_frame_timing build/game 300 >"$work/frame_timing.native"
+node build-web/bench_frame_timing.js build/game 300 >"$work/frame_timing.web"
+paste -d' ' "$work/frame_timing.native" "$work/frame_timing.web" |
+  awk '{ printf "frame %s native %s ms, web in node %s ms (x%.2f)\n", $1, $2, $5, $5 / $2 }'
 
 npm_dir="${XDG_CACHE_HOME:-$HOME/.cache}/tolven2/web-npm"
 [ -d "$npm_dir/node_modules/playwright-core" ] ||

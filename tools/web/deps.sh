@@ -87,9 +87,13 @@ build_sdl2() {
   compile_into "$WEB_PREFIX/lib/libSDL2.a" "$PWD/b-sdl2" -I"$src"include -- "${files[@]}"
 }
 
+# FreeType's rasterizer flattens curves one of two ways, by the target: stepping along them (x86-64, ARM64; the
+# BEZIER_USE_DDA switch in src/smooth/ftgrays.c, chosen by __SSE2__ among others) or halving them (elsewhere, so
+# also on plain WebAssembly). The two give glyph edges a level apart, so the web build's texts differed from the
+# native ones. -msse2 (on WebAssembly's SIMD) puts it on the x86-64 path: the same coverage, byte for byte.
 build_freetype() {
   emcmake cmake -S freetype-[0-9]*/ -B b-freetype -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY -DCMAKE_INSTALL_PREFIX="$WEB_PREFIX" \
+    -DCMAKE_C_FLAGS="-msimd128 -msse2" -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY -DCMAKE_INSTALL_PREFIX="$WEB_PREFIX" \
     -DBUILD_SHARED_LIBS=OFF -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
   cmake --build b-freetype -j "$jobs" && cmake --install b-freetype

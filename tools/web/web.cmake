@@ -76,7 +76,17 @@ add_executable(autoplay ${SJIS_DIR}/tools/autoplay/main.cpp)
 set_target_properties(autoplay PROPERTIES SUFFIX .js)
 target_link_libraries(autoplay PRIVATE autoplaycore ${WEB_LIBS})
 # Compiled synchronously: node 18 and later have a fetch that this Emscripten would try for the file.
-target_link_options(autoplay PRIVATE ${WEB_LINK_FLAGS} -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1
+set(WEB_NODE_LINK_FLAGS ${WEB_LINK_FLAGS} -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1
   -sWASM_ASYNC_COMPILATION=0 -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/tools/web/library_funcs.json
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/tools/web/node_audio.js")
+target_link_options(autoplay PRIVATE ${WEB_NODE_LINK_FLAGS})
 set_property(TARGET autoplay APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/node_audio.js)
+
+# The frame benchmark's frames timed by a plain loop in node, against the same program built natively
+# (tools/web/ci.sh).
+add_executable(bench_frame_timing bench/frame_timing.cpp bench/frame_cases.cpp bench/drive.cpp bench/bench_common.cpp)
+set_target_properties(bench_frame_timing PROPERTIES SUFFIX .js)
+target_include_directories(bench_frame_timing PRIVATE bench ${SJIS_DIR}/tools/autoplay)
+target_compile_definitions(bench_frame_timing PRIVATE BENCH_SCRIPTS="${CMAKE_SOURCE_DIR}/bench/frames")
+target_link_libraries(bench_frame_timing PRIVATE autoplaycore ${WEB_LIBS})
+target_link_options(bench_frame_timing PRIVATE ${WEB_NODE_LINK_FLAGS})
