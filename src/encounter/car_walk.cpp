@@ -1,7 +1,7 @@
 // Walking and scrolling. In the middle of the car the figure stays at x 242 and the panels, with the passengers
 // standing on them, move 2 pixels a frame; once the panels reach an end of the car they stop and the figure walks
 // on towards the screen edge, where the arrow into the neighbouring car appears.
-#include "app/shell.h"
+#include "core/frame.h"
 #include "encounter/car.h"
 #include "render/renderer.h"
 
