@@ -2,6 +2,7 @@
 // its passengers and crowding, and the car fades in again.
 #include "encounter/car.h"
 #include "render/renderer.h"
+#include "ui/screen.h"
 
 static void EnterNextCar(int soloPassenger) {
   SpriteSlot &figure = actorTable[kPlayerFigure];
@@ -44,11 +45,7 @@ void ChangeCar(int soloPassenger) {
       break;
     case 2:
       // Fades to black over 85 frames (256 - 3 * 85 = 1).
-      if (veil.mode == 1) {
-        carChangeState = 3;
-      } else {
-        veil.mode -= 3;
-      }
+      if (FadeToBlack(3)) carChangeState = 3;
       break;
     case 3:
       EnterNextCar(soloPassenger);
@@ -56,12 +53,7 @@ void ChangeCar(int soloPassenger) {
       break;
     case 4:
       // Fades in over 51 frames.
-      if (veil.mode == 256) {
-        veil.mode = 0;
-        carChangeState = 0;
-      } else {
-        veil.mode += 5;
-      }
+      if (FadeFromBlack(5)) carChangeState = 0;
       break;
     default: break;
   }

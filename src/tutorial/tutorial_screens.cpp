@@ -22,13 +22,13 @@ static SpriteSlot &rowCursor = sceneTable[1];
 // (rows `rows` high from `top`, `pitch` apart, 22 pixels tall), between rows it stays, outside the box it hides.
 // The hover sound plays as it appears or changes row.
 static void UpdateRowCursor(int left, int right, int top, int bottom, int rows, int pitch) {
-  if (!(left < mouseX && mouseX < right && top < mouseY && mouseY < bottom)) {
+  if (!PointerInBox(left, top, right - left, bottom - top)) {
     rowCursor.mode = 0;
     return;
   }
   for (int r = 0; r < rows; r++) {
     int rowTop = top + pitch * r;
-    if (!(rowTop < mouseY && mouseY < rowTop + 22)) continue;
+    if (!PointerInBox(left, rowTop, right - left, 22)) continue;
     if (rowCursor.mode == 0 || rowCursor.y != rowTop) PlayEffect(kSoundHover);
     rowCursor.mode = 1;
     rowCursor.y = rowTop;
