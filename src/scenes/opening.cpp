@@ -9,7 +9,6 @@
 #include "render/images.h"
 #include "scenes/scenes.h"
 #include "tutorial/system_file.h"
-#include "tutorial/tutorial.h"
 #include "ui/music.h"
 #include "ui/sounds.h"
 

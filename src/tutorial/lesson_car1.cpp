@@ -8,7 +8,6 @@
 #include "render/images.h"
 #include "tutorial/engine.h"
 #include "tutorial/presets.h"
-#include "tutorial/system_file.h"
 #include "tutorial/tutorial.h"
 #include "ui/dialog.h"
 #include "ui/music.h"
