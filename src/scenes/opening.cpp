@@ -49,20 +49,6 @@ int LoadOpening() {
   return 0;
 }
 
-// One frame of a fade-in: 1 once the slot is opaque (mode 1), else steps it and returns 0.
-static int FadeIn(SpriteSlot &slot, int stride) {
-  if (slot.mode == 1) return 1;
-  slot.mode = slot.mode - stride < 1 ? 1 : slot.mode - stride;
-  return 0;
-}
-
-// One frame of a fade-out: 1 once the slot is invisible (mode 256), else steps it and returns 0.
-static int FadeOut(SpriteSlot &slot, int stride) {
-  if (slot.mode >= 256) return 1;
-  slot.mode = slot.mode + stride > 256 ? 256 : slot.mode + stride;
-  return 0;
-}
-
 static void FreeSlot(SpriteSlot &slot) {
   slot.mode = 0;
   DeleteImage(slot.handle, 0);

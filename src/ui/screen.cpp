@@ -31,6 +31,20 @@ void HighlightByMode(SpriteSlot &button, int inside, int offMode, int withSound)
   button.mode = 1;
 }
 
+// One frame of a fade-in: 1 once the slot is opaque (mode 1), else steps it and returns 0.
+int FadeIn(SpriteSlot &slot, int stride) {
+  if (slot.mode == 1) return 1;
+  slot.mode = slot.mode - stride < 1 ? 1 : slot.mode - stride;
+  return 0;
+}
+
+// One frame of a fade-out: 1 once the slot is invisible (mode 256), else steps it and returns 0.
+int FadeOut(SpriteSlot &slot, int stride) {
+  if (slot.mode >= 256) return 1;
+  slot.mode = slot.mode + stride > 256 ? 256 : slot.mode + stride;
+  return 0;
+}
+
 int FadeFromBlack(int amount) {
   SpriteSlot &veil = overlayTable[0];
   if (veil.mode < 256) {

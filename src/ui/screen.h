@@ -13,6 +13,10 @@ int PointerOnSlot(const SpriteSlot &slot);
 void HighlightBySrcX(SpriteSlot &button, int inside);
 void HighlightByMode(SpriteSlot &button, int inside, int offMode, int withSound);
 
+// Fades of any slot (the opening's pictures): FadeIn steps the mode down by `stride` to 1 and returns 1 once it is
+// there; FadeOut steps it up to 256 (invisible) and returns 1 once it is there.
+int FadeIn(SpriteSlot &slot, int stride);
+int FadeOut(SpriteSlot &slot, int stride);
 // Fades of the black veil overlayTable[0]. FadeFromBlack adds `amount` while the mode is below 256 and returns 1
 // (veil hidden, mode 0) once it is past; FadeToBlack subtracts `amount` down to mode 1 and returns 1 once opaque.
 int FadeFromBlack(int amount);
