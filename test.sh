@@ -22,6 +22,9 @@ case "${1:-}" in
 esac
 build_game build RelWithDebInfo
 
+echo "Checking the floors"
+python3 tools/floors/check_floors.py
+
 echo "Checking formatting"
 git ls-files 'src/*.cpp' 'src/*.h' 'tools/*.cpp' 'tools/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' \
   'fuzz/*.cpp' 'fuzz/*.h' \

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "alloc_count.h"
-#include "app/scene_ids.h"
 #include "app/shell.h"
 #include "bench_common.h"
+#include "core/scene_ids.h"
 #include "drive.h"
 #include "floor.h"
 #include "frame_cases.h"

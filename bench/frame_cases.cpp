@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/scene_ids.h"
+#include "core/scene_ids.h"
 #include "app/shell.h"
 #include "drive.h"
 #include "platform/kit.h"

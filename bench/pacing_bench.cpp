@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/scene_ids.h"
 #include "app/shell.h"
 #include "bench_common.h"
+#include "core/scene_ids.h"
 #include "platform/kit.h"
 
 namespace {

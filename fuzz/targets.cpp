@@ -8,13 +8,13 @@
 
 #include "app/shell.h"
 #include "app/watch.h"
-#include "game/game_scenes.h"
 #include "game/save_file.h"
 #include "platform/kit.h"
 #include "render/images.h"
 #include "render/renderer.h"
-#include "scenes/system_file.h"
+#include "scenes/scenes.h"
 #include "tools/autoplay/script.h"
+#include "tutorial/system_file.h"
 #include "tutorial/tutorial.h"
 
 void FuzzMakeGameFolder() {

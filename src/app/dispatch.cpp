@@ -1,12 +1,12 @@
 // The four scene switches. Each scene's own file holds the bodies; a scene without a case does nothing there.
-#include "app/scene_ids.h"
 #include "app/shell.h"
-#include "game/game_scenes.h"
+#include "core/scene_ids.h"
 #include "platform/kit.h"
 #include "render/renderer.h"
-#include "scenes/dialog.h"
+#include "render/scene_texts.h"
 #include "scenes/scenes.h"
 #include "tutorial/tutorial.h"
+#include "ui/dialog.h"
 
 void UpdateScene() {
   switch (currentScene) {
@@ -92,7 +92,15 @@ static void ResetTable(SpriteSlot *table, int count) {
 
 // Modes, sizes and handles survive on purpose: a slot the new scene does not load keeps its mode and a stale
 // handle, which draws nothing because freed handles never come back.
-int LoadScene(int scene) {
+// The tutorial's scenes (60 to 77) write their message lines on the tutorial's window; the continue prompt's
+// fixed texts name the next lesson by the tutorial's progress.
+void ChooseSceneDrawing() {
+  bool tutorial = currentScene >= kSceneTutorialStart && currentScene <= kSceneLessonShop;
+  messageAnchor = tutorial ? kAnchorTutorialWindow : kAnchorSceneSlot;
+  sceneTextVariant = tutorialProgress;
+}
+
+int LoadSceneCase(int scene) {
   DeleteAllImages(0);
   ResetTable(backgroundTable, kBackgroundSlots);
   ResetTable(shadowTable, kShadowSlots);

@@ -2,7 +2,7 @@
 #include "app/command_line.h"
 #include "app/shell.h"
 #include "platform/kit.h"
-#include "scenes/system_file.h"
+#include "tutorial/system_file.h"
 
 int main(int argc, char **argv) {
   CommandLine options;

@@ -1,23 +1,15 @@
 // Start-up, the main loop and input edges.
 #include "app/shell.h"
 
-#include "app/scene_ids.h"
+#include "core/scene_ids.h"
 #include "platform/kit.h"
 #include "render/renderer.h"
-#include "scenes/system_file.h"
-
-int currentScene = 0;
-int sceneStep = 0;
-int quitRequested = 0;
-int frameDelayMs = 0;
-int mouseX = 0, mouseY = 0;
-int mouseLatch = 0;
-int escapeLatch = 0;
-int colourWhite = 0, colourYellow = 0;
+#include "tutorial/system_file.h"
 
 static int loopEnded = 0;
 
 int StartGame() {
+  RegisterSceneLoader(LoadSceneCase);
   SetKitLogEnabled(0);
   SetWindowTitle("ＴＯＬＶＥＮ２ 体験版");
   // The window always opens windowed; the boot scene applies the stored full-screen choice.
@@ -83,6 +75,7 @@ void RunFrame() {
   // Click handlers run before the scene update, so they act on the state the previous frame drew.
   PollInput();
   UpdateScene();
+  ChooseSceneDrawing();
   RenderFrame();
   PresentFrame();
 }
@@ -110,7 +103,3 @@ void PollInput() {
     escapeLatch = 0;
   }
 }
-
-void RequestQuit() { quitRequested = 1; }
-
-void ResetSceneStep() { sceneStep = 0; }

@@ -10,10 +10,11 @@
 #include "game/player.h"
 #include "game/save_file.h"
 #include "render/renderer.h"
-#include "scenes/dialog.h"
 #include "scenes/scenes.h"
-#include "scenes/system_file.h"
+#include "tutorial/system_file.h"
 #include "tutorial/tutorial.h"
+#include "ui/dialog.h"
+#include "ui/music.h"
 
 // The macros only name the global; the templates below work out where it is and how large it is.
 #define WATCH_INT(name) \

@@ -59,8 +59,8 @@ extern TargetSlot targetSlots[kCars * kCarTargets]; // index car * 6 + place
 extern PickupSlot pickupSlots[12];                  // index car * 3 + panel
 
 // The load shared by the car lessons (scenes 66 and 72), called by their LoadScene case before it adds the
-// tutorial layer: the preset of the scene (0 or 2), every picture and slot of the car screen, the hand items and
-// the status numbers. Returns -1 (quitRequested set) when a picture is missing.
+// tutorial layer, after the lesson's preset: every picture and slot of the car screen, the hand items and the
+// status numbers. Returns -1 (quitRequested set) when a picture is missing.
 int LoadCarScreen();
 // Puts item id into hand place j (0..2) and shows its icon.
 void ShowHandItem(int j, int id);
@@ -73,9 +73,12 @@ void ScrollCar();
 // Finds an item within reach (pickupStep 0) or runs one frame of a pick-up (pickupStep 1, started by the lesson's
 // click on the marker with stepFrames 0). Called by the first car lesson every frame.
 void UpdatePickup();
+// The end of a pick-up: the notice that the find was worthless, counted in junkPickups (up to 999).
+void ReportWorthlessFind();
 // One frame of a car change; called every frame while carChangeState is not 0 (the lesson sets it to 1 when the
-// lit arrow is clicked).
-void ChangeCar();
+// lit arrow is clicked). soloPassenger 1: the car's single passenger is drawn from the first cell of the sheet
+// (the first car lesson's car).
+void ChangeCar(int soloPassenger);
 // Lays out the passengers of a car on actorTable 0..5 relative to the current panel positions.
 void PlaceTargets(int car);
 // The player stands at passenger place `slot`: selects it and shows her level above her.

@@ -1,11 +1,10 @@
 // Changing car: the car area fades to black, the player is put at the entrance end of the neighbouring car with
 // its passengers and crowding, and the car fades in again.
-#include "app/scene_ids.h"
-#include "app/shell.h"
 #include "encounter/car.h"
 #include "render/renderer.h"
+#include "ui/screen.h"
 
-static void EnterNextCar() {
+static void EnterNextCar(int soloPassenger) {
   SpriteSlot &figure = actorTable[kPlayerFigure];
   int p1;
   if (facingLeft == 0) {
@@ -21,8 +20,7 @@ static void EnterNextCar() {
   }
   for (int i = 0; i < 3; i++) backgroundTable[1 + i].x = p1 + 640 * i;
   PlaceTargets(carIndex);
-  // The first car lesson's single passenger is drawn from the first cell of the sheet.
-  if (currentScene == kSceneLessonCar1) {
+  if (soloPassenger) {
     actorTable[0].srcX = 0;
     actorTable[0].srcY = 0;
   }
@@ -34,7 +32,7 @@ static void EnterNextCar() {
   sceneTable[kCarNumber].srcY = 34 * carIndex + 12;
 }
 
-void ChangeCar() {
+void ChangeCar(int soloPassenger) {
   SpriteSlot &veil = overlayTable[0];
   switch (carChangeState) {
     case 1:
@@ -47,24 +45,15 @@ void ChangeCar() {
       break;
     case 2:
       // Fades to black over 85 frames (256 - 3 * 85 = 1).
-      if (veil.mode == 1) {
-        carChangeState = 3;
-      } else {
-        veil.mode -= 3;
-      }
+      if (FadeToBlack(3)) carChangeState = 3;
       break;
     case 3:
-      EnterNextCar();
+      EnterNextCar(soloPassenger);
       carChangeState = 4;
       break;
     case 4:
       // Fades in over 51 frames.
-      if (veil.mode == 256) {
-        veil.mode = 0;
-        carChangeState = 0;
-      } else {
-        veil.mode += 5;
-      }
+      if (FadeFromBlack(5)) carChangeState = 0;
       break;
     default: break;
   }

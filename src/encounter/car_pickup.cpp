@@ -1,9 +1,10 @@
 // Picking up an item: the question mark over an item within the player's reach, and the pick-up sequence that
 // the lesson starts with a click on it (pickupStep 1, stepFrames 0).
+#include "core/frame.h"
 #include "encounter/car.h"
+#include "game/player.h"
 #include "render/renderer.h"
-#include "scenes/dialog.h"
-#include "tutorial/tutorial.h"
+#include "ui/dialog.h"
 
 // Shows the marker over the first item of this car within reach of the figure, or hides it.
 static void FindItem(const SpriteSlot &figure) {
@@ -50,9 +51,14 @@ static void PickUpFrame(SpriteSlot &figure, int f) {
     figure.srcX = left ? 2325 : 0;
     figure.srcY = left ? 192 : 0;
   } else if (f == 40) {
-    OpenDialog(20, 0); // the item was worthless
+    ReportWorthlessFind();
     pickupStep = 0;
   }
+}
+
+void ReportWorthlessFind() {
+  OpenDialog(20, 0);
+  if (junkPickups < 999) junkPickups++;
 }
 
 void UpdatePickup() {

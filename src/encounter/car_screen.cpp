@@ -1,6 +1,5 @@
 // The car screen's layout, the hand items and the passengers.
-#include "app/scene_ids.h"
-#include "app/shell.h"
+#include "core/frame.h"
 #include "encounter/car.h"
 #include "encounter/screen_parts.h"
 #include "game/items.h"
@@ -85,7 +84,6 @@ static int LoadDigits() {
 }
 
 int LoadCarScreen() {
-  ApplyPreset(currentScene == kSceneLessonCar2 ? 2 : 0);
   if (LoadCar() < 0) return -1;
   if (LoadFigures() < 0) return -1;
   if (LoadPanels() < 0) return -1;

@@ -1,9 +1,10 @@
 // Walking and scrolling. In the middle of the car the figure stays at x 242 and the panels, with the passengers
 // standing on them, move 2 pixels a frame; once the panels reach an end of the car they stop and the figure walks
 // on towards the screen edge, where the arrow into the neighbouring car appears.
-#include "app/shell.h"
+#include "core/frame.h"
 #include "encounter/car.h"
 #include "render/renderer.h"
+#include "ui/screen.h"
 
 // Cells of the figure sheet c-00: row 0 faces right, row 192 faces left, row 384 holds the reaching pictures.
 const int kCellWidth = 155;
@@ -24,17 +25,13 @@ static bool NextWalkPicture() {
   return true;
 }
 
-static bool MouseInside(const SpriteSlot &s) {
-  return s.x < mouseX && mouseX < s.x + s.width && s.y < mouseY && mouseY < s.y + s.height;
-}
-
 // The arrow lights while the pointer is on it, and only where a car exists in that direction; elsewhere its
 // mode is left alone, so it stays hidden.
 static void ShowArrow(int x, int srcX, bool carExists) {
   SpriteSlot &arrow = sceneTable[kNextCarArrow];
   arrow.x = x;
   arrow.srcX = srcX;
-  if (carExists) arrow.mode = MouseInside(arrow) ? 1 : 150;
+  if (carExists) arrow.mode = PointerOnSlot(arrow) ? 1 : 150;
 }
 
 // A standing figure whose middle is in front of a passenger turns to her and shows her level.

@@ -2,7 +2,7 @@
 // right, and the centre panel with the picks of both sides.
 #include "encounter/encounter_screen.h"
 
-#include "app/shell.h"
+#include "core/frame.h"
 #include "encounter/car.h"
 #include "encounter/encounter.h"
 #include "encounter/screen_parts.h"
@@ -112,7 +112,6 @@ static int LoadDigits(int py) {
 
 int LoadEncounterScreen() {
   ResetSceneStep();
-  ApplyPreset(1);
   // A gauge that shows full starts the encounter powered up; nothing else switches power mode.
   powerMode = powerGaugeShown == 100 ? kPowerModeOn : 0;
   int px = 245;

@@ -1,17 +1,18 @@
 // The turn sequence of the encounter screen: laying out a turn, the player's picks, the start, the reveal and
 // judgement of each pair, and clearing the turn.
+#include "core/frame.h"
 #include "encounter/encounter.h"
 #include "encounter/encounter_screen.h"
 #include "encounter/screen_parts.h"
 #include "platform/kit.h"
 #include "render/renderer.h"
-#include "tutorial/tutorial.h"
+#include "ui/sounds.h"
 
 const int kStarWidth = 18; // one star of a star bar
 const int kStarRow = 17;   // star bar sheets hold one row per number of stars used
 
 void BeginTurn() {
-  PlaySoundFileOnce(".\\SE\\s08", 1);
+  PlayEffect(kSoundPick);
   for (int k = 0; k < actionsPerTurn && k < kMaxPicks; k++) {
     SpriteSlot &panel = sceneTable[kOpponentPanels + k];
     panel.mode = 1;
@@ -37,7 +38,7 @@ void PickAction(int row) {
   if (used >= owned) return;
   // The caller stops offering picks at actionsPerTurn; past the last pick place a click must not write on.
   if (pickIndex >= kMaxPicks) return;
-  PlaySoundFileOnce(".\\SE\\s20", 1);
+  PlayEffect(kSoundPickAction);
   playerPicks[pickIndex] = row;
   SpriteSlot &pick = sceneTable[kPickSlots + pickIndex];
   pick.srcX = 40 * row + 40;
@@ -48,7 +49,7 @@ void PickAction(int row) {
 }
 
 void StartResolution() {
-  PlaySoundFileOnce(".\\SE\\s06", 1);
+  PlayEffect(kSoundStart);
   sceneTable[kStartButton].mode = 0;
   sceneTable[kCancelButton].mode = 0;
   sceneTable[kMovieModeButton].mode = 0;
@@ -65,7 +66,7 @@ int RevealAndJudge() {
   SpriteSlot &mark = sceneTable[kResultMarks + t];
   mark.srcX = 50 * result;
   mark.mode = 1;
-  PlaySoundFileOnce(result == 0 ? ".\\SE\\s23" : ".\\SE\\s24", 1);
+  PlayEffect(result == 0 ? kSoundSuccess : kSoundFailure);
   return result;
 }
 

@@ -5,6 +5,7 @@
 #include "game/player.h"
 #include "platform/kit.h"
 #include "render/renderer.h"
+#include "ui/sounds.h"
 
 const int kFirstStockIcon = 40; // sceneTable 40..54 show stock places 0..14
 const int kItemPanel = 59;
@@ -53,7 +54,7 @@ void SortStock() {
       next++;
     }
   }
-  PlaySoundFileOnce(".\\SE\\s08", 1);
+  PlayEffect(kSoundPick);
   RefreshStockIcons();
 }
 

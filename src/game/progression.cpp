@@ -1,7 +1,6 @@
-// Presets, the level table and the level-up pass.
+// The level table and the level-up pass.
 #include "game/progression.h"
 
-#include "encounter/presets.h"
 #include "game/player.h"
 #include "render/renderer.h"
 
@@ -75,89 +74,4 @@ void LevelUp() {
       case 4: allowance += 2 * count; break;
     }
   }
-}
-
-static void SetHandItemsEmpty() {
-  for (int i = 0; i < 3; i++) handItems[i] = 0;
-}
-
-static void SetActionStarsToOne() {
-  for (int i = 0; i < 4; i++) actionStars[i] = 1;
-}
-
-// Fixed states of the record: 0, 1 and 2 start the tutorial's car and encounter lessons, 9 is the state stored
-// at the end of the tutorial. Each writes only its own fields; every other field keeps its value.
-void ApplyPreset(int preset) {
-  switch (preset) {
-    case 0:
-      level = 1;
-      maxHp = 50;
-      hpShown = 50;
-      experience = 0;
-      nextLevelExperience = 20;
-      money = 100;
-      SetHandItemsEmpty();
-      break;
-    case 1:
-      level = 1;
-      maxHp = 50;
-      hpShown = 50;
-      hp = 50;
-      experience = 0;
-      nextLevelExperience = 20;
-      gainedExperience = 0;
-      money = 100;
-      SetActionStarsToOne();
-      attack = 1;
-      defence = 1;
-      normalMovieMode = 1;
-      SetHandItemsEmpty();
-      break;
-    case 2:
-      level = 2;
-      maxHp = 50;
-      hpShown = 44;
-      powerGaugeShown = 10;
-      experience = 20;
-      nextLevelExperience = 60;
-      money = 100;
-      SetActionStarsToOne();
-      SetHandItemsEmpty();
-      break;
-    case 9:
-      level = 2;
-      maxHp = 50;
-      experience = 20;
-      money = 100;
-      attack = 2;
-      defence = 1;
-      normalMovieMode = 1;
-      easyMovieMode = 1;
-      SetHandItemsEmpty();
-      dayNumber = 1;
-      dayPhase = 0;
-      gameCleared = 0;
-      goalNumber = 1;
-      goalKind = 3;
-      goalCount = 1;
-      goalPeriod = 3;
-      goalState = 0;
-      encounterWins = 0;
-      encounterCount = 0;
-      allowance = 32;
-      totalStars = 1;
-      alwaysEasyMode = 0;
-      for (int i = 0; i < 15; i++) stockItems[i] = 0;
-      stockItems[0] = 1;
-      stockItems[1] = 1;
-      stockItems[2] = 2;
-      stockRows = 0;
-      for (int i = 0; i < 3; i++) itemGrades[i] = 0;
-      junkPickups = 1;
-      for (int i = 0; i < 5; i++) exFlags[i] = 0;
-      returnScene = 99; // tells the save-slot screen that it was reached from the end of the tutorial
-      break;
-    default: break;
-  }
-  ApplyCarEncounterPreset(preset);
 }

@@ -1,7 +1,6 @@
-// Presets, the level table and the level-up pass.
+// The level table and the level-up pass.
 #pragma once
 
 int LevelThreshold(int level);   // experience needed to leave that level; 99999 outside 1..98
-void ApplyPreset(int preset);    // 0, 1, 2 (tutorial lessons) or 9 (tutorial end); any other number changes nothing
 void CountLevelRewards(int lvl); // adds one level's reward flags to levelUpRewards
 void LevelUp();                  // the level-up pass; called by ShowLevelUp

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell.h"
+#include "core/frame.h"
 #include "platform/kit.h"
 
 // The largest picture file read (256 MB): far above any picture the kit takes, and a bound on what a damaged or

@@ -3,8 +3,7 @@
 
 #include <cstring>
 
-#include "app/scene_ids.h"
-#include "app/shell.h"
+#include "core/frame.h"
 #include "platform/kit.h"
 #include "render/scene_texts.h"
 
@@ -20,6 +19,7 @@ char messageLine1[kMessageLineBytes];
 char messageLine2[kMessageLineBytes];
 char messageLine3[kMessageLineBytes];
 int messageLineCount = 0;
+int messageAnchor = kAnchorSceneSlot;
 
 void SetMessageLine(char *line, const char *text) {
   std::strncpy(line, text, kMessageLineBytes - 1);
@@ -54,7 +54,7 @@ static void DrawShadows() {
 }
 
 static void DrawMessageLines() {
-  bool tutorial = IsTutorialScene(currentScene);
+  bool tutorial = messageAnchor == kAnchorTutorialWindow;
   const SpriteSlot &anchor = tutorial ? tutorialTable[0] : sceneTable[0];
   int x = anchor.x + 12;
   if (messageLineCount >= 1) DrawText(x, anchor.y + 10, messageLine1, colourWhite, 0);

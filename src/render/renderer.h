@@ -36,6 +36,11 @@ extern char messageLine1[kMessageLineBytes];
 extern char messageLine2[kMessageLineBytes];
 extern char messageLine3[kMessageLineBytes];
 extern int messageLineCount;
+// Where the message lines stand, chosen by the running scene before each frame is drawn: on sceneTable[0], all
+// white, or on the tutorial's message window tutorialTable[0], the third line yellow.
+const int kAnchorSceneSlot = 0;
+const int kAnchorTutorialWindow = 1;
+extern int messageAnchor;
 
 // Copies a whole text into a message line buffer (cut at 63 bytes, always terminated).
 void SetMessageLine(char *line, const char *text);

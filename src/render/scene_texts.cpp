@@ -1,11 +1,11 @@
 // Fixed per-scene texts, drawn after the sprite tables and the message lines.
 #include "render/scene_texts.h"
 
-#include "app/shell.h"
+#include "core/frame.h"
 #include "platform/kit.h"
-#include "tutorial/tutorial.h"
 
 const char *const encounterModeLabel = "対戦モード";
+int sceneTextVariant = -1;
 
 const SceneText sceneTextTable[] = {
     {60, -1, 260, 70, 0, "チュートリアル"},
@@ -48,7 +48,7 @@ void DrawSceneTexts() {
   for (int i = 0; i < sceneTextCount; i++) {
     const SceneText &t = sceneTextTable[i];
     if (t.scene != currentScene) continue;
-    if (t.progress != -1 && t.progress != tutorialProgress) continue;
+    if (t.variant != -1 && t.variant != sceneTextVariant) continue;
     DrawText(t.x, t.y, t.text, t.yellow ? colourYellow : colourWhite, 0);
   }
 }

@@ -1,9 +1,11 @@
 // Scene 0, the boot scene: runs once, in the very first frame.
-#include "app/scene_ids.h"
-#include "app/shell.h"
+#include "core/frame.h"
+#include "core/scene_ids.h"
 #include "platform/kit.h"
 #include "scenes/scenes.h"
-#include "scenes/system_file.h"
+#include "tutorial/system_file.h"
+#include "ui/music.h"
+#include "ui/sounds.h"
 
 void UpdateBoot() {
   ReadSystemFile();
@@ -15,7 +17,6 @@ void UpdateBoot() {
     SetCursorVisible(1);
   }
   // Loaded once and kept for the whole run; the opening starts it. A failed load leaves -1 and the game is silent.
-  musicSound = LoadSound(".\\SE\\s00", 3, -1);
-  currentScene = kSceneOpening;
-  LoadScene(kSceneOpening);
+  musicSound = LoadSound(kSoundMusic, 3, -1);
+  SwitchScene(kSceneOpening);
 }

@@ -1,10 +1,10 @@
 // Scene 78, the tutorial finale: the promotional movie once, then the movie row is unlocked on the title.
-#include "app/scene_ids.h"
-#include "app/shell.h"
+#include "core/frame.h"
+#include "core/scene_ids.h"
 #include "platform/kit.h"
 #include "render/images.h"
 #include "scenes/scenes.h"
-#include "scenes/system_file.h"
+#include "tutorial/system_file.h"
 #include "tutorial/tutorial.h"
 
 int LoadFinale() {
@@ -18,6 +18,5 @@ void UpdateFinale() {
   PlayMovieFile(".\\GDF\\PV", 1, kitMovieWhole);
   tutorialCleared = 1;
   WriteSystemFile();
-  currentScene = kSceneTitle;
-  LoadScene(kSceneTitle);
+  SwitchScene(kSceneTitle);
 }

@@ -1,10 +1,11 @@
 // Scene 99, the game-speed screen: a walking figure shows the speed while the slider sets the frame delay.
-#include "app/scene_ids.h"
-#include "app/shell.h"
+#include "core/frame.h"
+#include "core/scene_ids.h"
 #include "platform/kit.h"
 #include "render/images.h"
 #include "scenes/scenes.h"
-#include "scenes/system_file.h"
+#include "tutorial/system_file.h"
+#include "ui/sounds.h"
 
 int LoadGameSpeed() {
   ResetSceneStep();
@@ -56,12 +57,12 @@ void UpdateGameSpeed() {
 
 // The new delay applies from the next frame.
 void LeftClickGameSpeed() {
-  if (sceneTable[2].mode == 1 && MouseOver(sceneTable[2])) {
-    PlaySoundFileOnce(".\\SE\\s14", 1);
+  if (sceneTable[2].mode == 1 && PointerOnSlot(sceneTable[2])) {
+    PlayEffect(kSoundConfirm);
     sceneTable[1].x -= 5;
     frameDelayMs++;
-  } else if (sceneTable[3].mode == 1 && MouseOver(sceneTable[3])) {
-    PlaySoundFileOnce(".\\SE\\s14", 1);
+  } else if (sceneTable[3].mode == 1 && PointerOnSlot(sceneTable[3])) {
+    PlayEffect(kSoundConfirm);
     sceneTable[1].x += 5;
     frameDelayMs--;
   }
@@ -69,9 +70,8 @@ void LeftClickGameSpeed() {
 
 // Leaving always stores the settings, changed or not.
 void RightClickGameSpeed() {
-  PlaySoundFileOnce(".\\SE\\s02", 1);
+  PlayEffect(kSoundBack);
   WriteSystemFile();
   WaitMs(200);
-  currentScene = kSceneScreenSettings;
-  LoadScene(kSceneScreenSettings);
+  SwitchScene(kSceneScreenSettings);
 }

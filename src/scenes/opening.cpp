@@ -3,13 +3,14 @@
 // backgroundTable slots 0, 1 and 2 carry the pictures, sceneTable slot 0 is the message window and overlayTable
 // slot 1 the full-screen white picture. A fade step finds its slot's mode where the previous step put it (256 for a
 // fade-in, 1 for a fade-out), moves it one stride per frame and acts in the first frame that finds it at the end.
-#include "app/scene_ids.h"
-#include "app/shell.h"
+#include "core/frame.h"
+#include "core/scene_ids.h"
 #include "platform/kit.h"
 #include "render/images.h"
 #include "scenes/scenes.h"
-#include "scenes/system_file.h"
-#include "tutorial/tutorial.h"
+#include "tutorial/system_file.h"
+#include "ui/music.h"
+#include "ui/sounds.h"
 
 // The refrain is shown twice (displays 8 and 10).
 static const char kRefrainLine[] = "電車は、今日も次の駅へと走っていく。";
@@ -48,20 +49,6 @@ int LoadOpening() {
   return 0;
 }
 
-// One frame of a fade-in: 1 once the slot is opaque (mode 1), else steps it and returns 0.
-static int FadeIn(SpriteSlot &slot, int stride) {
-  if (slot.mode == 1) return 1;
-  slot.mode = slot.mode - stride < 1 ? 1 : slot.mode - stride;
-  return 0;
-}
-
-// One frame of a fade-out: 1 once the slot is invisible (mode 256), else steps it and returns 0.
-static int FadeOut(SpriteSlot &slot, int stride) {
-  if (slot.mode >= 256) return 1;
-  slot.mode = slot.mode + stride > 256 ? 256 : slot.mode + stride;
-  return 0;
-}
-
 static void FreeSlot(SpriteSlot &slot) {
   slot.mode = 0;
   DeleteImage(slot.handle, 0);
@@ -85,8 +72,6 @@ static void CloseWindow() {
   sceneTable[0].mode = 0;
 }
 
-static void SetMusicVolume(int volume) { SetSoundVolume(volume, musicSound); }
-
 void UpdateOpening() {
   SpriteSlot &b0 = backgroundTable[0];
   SpriteSlot &b1 = backgroundTable[1];
@@ -108,8 +93,8 @@ void UpdateOpening() {
       if (!FadeIn(b1, 5)) return;
       WaitMs(1000);
       musicFadeLevel = 0;
-      SetMusicVolume(6000);
-      PlaySound(musicSound, 3, 1);
+      SetMusicVolume(kMusicVolumeQuiet);
+      PlaySound(musicSound, kMusicPlayLoop, 1);
       musicPlaying = 1;
       sceneStep = 2;
       break;
@@ -118,7 +103,7 @@ void UpdateOpening() {
         // The music swells from 6000 to 10000 while the picture fades.
         if (musicFadeLevel < 4000) {
           musicFadeLevel += 80;
-          SetMusicVolume(6000 + musicFadeLevel);
+          SetMusicVolume(kMusicVolumeQuiet + musicFadeLevel);
         }
         return;
       }
@@ -239,7 +224,7 @@ void UpdateOpening() {
       break;
     case 37:
       // Each one-shot cuts off the previous one; the music steps down while the sound plays.
-      PlaySoundFileOnce(".\\SE\\s41", 1);
+      PlayEffect(kSoundDeparture);
       WaitMs(1100);
       SetMusicVolume(9500);
       WaitMs(1100);
@@ -265,7 +250,7 @@ void UpdateOpening() {
       // The music sinks from 9000 to 6000 over 150 frames, then stops.
       if (musicFadeLevel != 0) {
         musicFadeLevel -= 20;
-        SetMusicVolume(6000 + musicFadeLevel);
+        SetMusicVolume(kMusicVolumeQuiet + musicFadeLevel);
         return;
       }
       StopSound(musicSound);
@@ -294,11 +279,11 @@ void UpdateOpening() {
       sceneStep = 51;
       break;
     case 51:
-      PlaySoundFileOnce(".\\SE\\s42", 1);
+      PlayEffect(kSoundTrainRunning);
       WaitMs(2800);
-      PlaySoundFileOnce(".\\SE\\s43", 1);
+      PlayEffect(kSoundArriving);
       WaitMs(1000);
-      PlaySoundFileOnce(".\\SE\\s45", 1);
+      PlayEffect(kSoundDoorsOpen);
       WaitMs(1000);
       if (LoadPicture(b0, ".\\GDF\\ec06.als", 256) < 0) return;
       sceneStep = 52;
@@ -318,7 +303,7 @@ void UpdateOpening() {
       break;
     case 58:
       // The screen turns white at once.
-      PlaySoundFileOnce(".\\SE\\s44", 1);
+      PlayEffect(kSoundFlash);
       messageLineCount = 0;
       flash.mode = 1;
       FreeSlot(b0);
@@ -336,7 +321,7 @@ void UpdateOpening() {
     case 62:
       if (LoadPicture(b0, ".\\GDF\\t0.als", 256) < 0) return;
       if (LoadPicture(b1, ".\\GDF\\bg01.als", 0) < 0) return;
-      PlaySoundFileOnce(".\\SE\\s46", 1);
+      PlayEffect(kSoundTitleSting);
       CloseWindow();
       sceneStep = 63;
       break;
@@ -353,8 +338,7 @@ void UpdateOpening() {
       // The title background fades in over the logo; the title screen starts on the same picture.
       if (!FadeIn(b1, 2)) return;
       if (systemFileFound == 0) WriteSystemFile();
-      currentScene = kSceneTitle;
-      LoadScene(kSceneTitle);
+      SwitchScene(kSceneTitle);
       return; // the tables belong to the title now
     default:
       // The steps after a narration line wait for the left click.
@@ -377,9 +361,8 @@ void RightClickOpening() {
   if (sceneStep > 0 && systemFileFound == 1) {
     StopSound(musicSound);
     musicPlaying = 0;
-    PlaySoundFileOnce(".\\SE\\s02", 1);
+    PlayEffect(kSoundBack);
     messageLineCount = 0;
-    currentScene = kSceneTitle;
-    LoadScene(kSceneTitle);
+    SwitchScene(kSceneTitle);
   }
 }

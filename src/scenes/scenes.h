@@ -1,16 +1,13 @@
-// The shell's own scenes: boot, opening, title, screen settings, game speed and the tutorial finale.
+// The game's screens outside the lessons: boot, opening, title, screen settings, game speed, the save-slot screen,
+// the midday picture's image set and the tutorial finale.
 // Each Load* function is a LoadScene case (returns -1 when a picture is missing); Update*, LeftClick* and
 // RightClick* are the cases of UpdateScene, OnLeftClick and OnRightClick.
 #pragma once
 
-#include "app/shell.h"
+#include "core/frame.h"
 #include "render/renderer.h"
-
-// The game's hit test, strict on all four sides: the mouse is over a slot while x < mouseX < x + width and
-// y < mouseY < y + height.
-inline bool MouseOver(const SpriteSlot &slot) {
-  return mouseX > slot.x && mouseX < slot.x + slot.width && mouseY > slot.y && mouseY < slot.y + slot.height;
-}
+#include "ui/dialog.h"
+#include "ui/screen.h"
 
 void UpdateBoot();
 
@@ -42,3 +39,19 @@ void RightClickGameSpeed();
 
 int LoadFinale();
 void UpdateFinale();
+
+// Scene 4, the save-slot screen at the end of the tutorial: LoadScene, UpdateScene, OnLeftClick and OnRightClick
+// cases.
+int LoadSaveSlots();
+void UpdateSaveSlots();
+void LeftClickSaveSlots();
+void RightClickSaveSlots();
+// Fills the three panels, their digits and clear marks from the slot files; called by the loader and after a save.
+void ReadSlotList();
+// What the notices after a save (dialog types 11 and 12) do when closed: a save ends the tutorial (the finale the
+// first time, the title afterwards); a failed save goes back to choosing a slot.
+extern const DialogActions savedNoticeActions;
+extern const DialogActions saveFailedNoticeActions;
+
+// Scene 12: the midday switch picture's image set (LoadScene case), run by the arrival lesson.
+int LoadMidday();

@@ -1,12 +1,13 @@
 // Scene 97, the screen-settings screen: a button to the game-speed screen and one that switches between window
 // and full screen. Each button shows srcY 19 while the mouse is over it; a click acts on the lit button.
-#include "app/scene_ids.h"
-#include "app/shell.h"
+#include "core/frame.h"
+#include "core/scene_ids.h"
 #include "game/player.h"
 #include "platform/kit.h"
 #include "render/images.h"
 #include "scenes/scenes.h"
-#include "scenes/system_file.h"
+#include "tutorial/system_file.h"
+#include "ui/sounds.h"
 
 int LoadScreenSettings() {
   ResetSceneStep();
@@ -20,7 +21,7 @@ int LoadScreenSettings() {
 
 void UpdateScreenSettings() {
   if (sceneStep != 0) return;
-  for (int i = 0; i < 2; i++) sceneTable[i].srcY = MouseOver(sceneTable[i]) ? 19 : 0;
+  for (int i = 0; i < 2; i++) sceneTable[i].srcY = PointerOnSlot(sceneTable[i]) ? 19 : 0;
 }
 
 // A change of screen mode loses every loaded image, the draw target and the key colour, so all three are set
@@ -44,18 +45,16 @@ static void SwitchScreenMode() {
 void LeftClickScreenSettings() {
   if (sceneStep != 0) return;
   if (sceneTable[0].srcY == 19) {
-    PlaySoundFileOnce(".\\SE\\s14", 1);
+    PlayEffect(kSoundConfirm);
     returnScene = 0;
-    currentScene = kSceneGameSpeed;
-    LoadScene(kSceneGameSpeed);
+    SwitchScene(kSceneGameSpeed);
   } else if (sceneTable[1].srcY == 19) {
     SwitchScreenMode();
   }
 }
 
 void RightClickScreenSettings() {
-  PlaySoundFileOnce(".\\SE\\s02", 1);
+  PlayEffect(kSoundBack);
   WaitMs(200);
-  currentScene = kSceneTitle;
-  LoadScene(kSceneTitle);
+  SwitchScene(kSceneTitle);
 }

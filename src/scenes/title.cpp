@@ -1,12 +1,13 @@
 // Scene 2, the title screen: a four-row menu with a hover cursor. sceneStep holds the code of the row the cursor
 // was last put on (0, 1, 2 or 9); it is kept while the mouse is outside, but clicks act only while the cursor
 // shows.
-#include "app/scene_ids.h"
-#include "app/shell.h"
+#include "core/frame.h"
+#include "core/scene_ids.h"
 #include "platform/kit.h"
 #include "render/images.h"
 #include "scenes/scenes.h"
 #include "tutorial/tutorial.h"
+#include "ui/sounds.h"
 
 int LoadTitle() {
   ResetSceneStep();
@@ -34,7 +35,7 @@ static const TitleRow titleRowTable[] = {
 void UpdateTitle() {
   const SpriteSlot &menu = sceneTable[0];
   SpriteSlot &cursor = sceneTable[1];
-  if (!MouseOver(menu)) {
+  if (!PointerOnSlot(menu)) {
     cursor.mode = 0;
     return;
   }
@@ -42,7 +43,7 @@ void UpdateTitle() {
     if (mouseY <= menu.y + row.low || mouseY >= menu.y + row.high) continue;
     int cursorY = menu.y + row.cursor;
     // One hover sound per row entered: moving within the row plays nothing more.
-    if (cursor.mode == 0 || cursor.y != cursorY) PlaySoundFileOnce(".\\SE\\s07", 1);
+    if (cursor.mode == 0 || cursor.y != cursorY) PlayEffect(kSoundHover);
     cursor.mode = 1;
     cursor.y = cursorY;
     sceneStep = row.code;
@@ -54,15 +55,13 @@ void LeftClickTitle() {
   if (sceneTable[1].mode != 1) return;
   switch (sceneStep) {
     case 1:
-      PlaySoundFileOnce(".\\SE\\s14", 1);
+      PlayEffect(kSoundConfirm);
       WaitMs(200);
-      currentScene = tutorialCleared == 0 ? kSceneTutorialStart : kSceneTutorialMenu;
-      LoadScene(currentScene);
+      SwitchScene(tutorialCleared == 0 ? kSceneTutorialStart : kSceneTutorialMenu);
       break;
     case 2:
-      PlaySoundFileOnce(".\\SE\\s14", 1);
-      currentScene = kSceneScreenSettings;
-      LoadScene(kSceneScreenSettings);
+      PlayEffect(kSoundConfirm);
+      SwitchScene(kSceneScreenSettings);
       break;
     case 9:
       if (tutorialCleared == 1) PlayMovieFile(".\\GDF\\PV", 1, kitMovieWhole);

@@ -1,23 +1,15 @@
 // The lesson engine: the pieces every lesson scene is built from.
 #include "tutorial/engine.h"
 
-#include "app/scene_ids.h"
-#include "app/shell.h"
+#include "core/frame.h"
+#include "core/scene_ids.h"
 #include "platform/kit.h"
-#include "scenes/system_file.h"
 #include "tutorial/tutorial.h"
-
-const int kMusicQuiet = 6000;   // 40 dB below full: where the lesson music starts
-const int kMusicRampTop = 4000; // musicFadeLevel at full volume
-const int kPlayLoop = 3;        // PlaySound: loop in the background
-
-void SwitchScene(int scene) {
-  currentScene = scene;
-  LoadScene(scene);
-}
+#include "ui/music.h"
+#include "ui/sounds.h"
 
 void AdvanceLessonStep() {
-  PlaySoundFileOnce(".\\SE\\s14", 1);
+  PlayEffect(kSoundConfirm);
   clickLock = 1;
   sceneStep++;
 }
@@ -60,61 +52,16 @@ void ShowMark(int slot, int x, int y, int frame) {
 
 void HideMark(int slot) { tutorialTable[slot].mode = 0; }
 
-int PointerInBox(int x, int y, int width, int height) {
-  return x < mouseX && mouseX < x + width && y < mouseY && mouseY < y + height;
-}
-
-int PointerOnSlot(const SpriteSlot &slot) { return PointerInBox(slot.x, slot.y, slot.width, slot.height); }
-
-void HighlightBySrcX(SpriteSlot &button, int inside) {
-  if (!inside) {
-    button.srcX = 0;
-    return;
-  }
-  if (button.srcX == 0) PlaySoundFileOnce(".\\SE\\s07", 1);
-  button.srcX = 80;
-}
-
-void HighlightByMode(SpriteSlot &button, int inside, int offMode, int withSound) {
-  if (!inside) {
-    button.mode = offMode;
-    return;
-  }
-  if (withSound && button.mode != 1) PlaySoundFileOnce(".\\SE\\s07", 1);
-  button.mode = 1;
-}
-
-int FadeFromBlack(int amount) {
-  SpriteSlot &veil = overlayTable[0];
-  if (veil.mode < 256) {
-    veil.mode += amount;
-    return 0;
-  }
-  veil.mode = 0;
-  return 1;
-}
-
-int FadeToBlack(int amount) {
-  SpriteSlot &veil = overlayTable[0];
-  if (veil.mode <= 1) {
-    veil.mode = 1;
-    return 1;
-  }
-  veil.mode -= amount;
-  if (veil.mode < 1) veil.mode = 1;
-  return 0;
-}
-
 void StartLessonMusic() {
-  SetSoundVolume(kMusicQuiet, musicSound);
-  PlaySound(musicSound, kPlayLoop, 1);
+  SetMusicVolume(kMusicVolumeQuiet);
+  PlaySound(musicSound, kMusicPlayLoop, 1);
   musicPlaying = 1;
 }
 
 void RampLessonMusic(int step) {
-  if (musicFadeLevel >= kMusicRampTop) return;
+  if (musicFadeLevel >= kMusicFadeTop) return;
   musicFadeLevel += step;
-  SetSoundVolume(kMusicQuiet + musicFadeLevel, musicSound);
+  SetMusicVolume(kMusicVolumeQuiet + musicFadeLevel);
 }
 
 void EndLesson(int progressAdded) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "render/renderer.h"
+#include "ui/screen.h"
 
 // One page of the tutorial message window, shown by the page step `step`. Each lesson keeps its pages in one table
 // beside its script. Lines left nullptr are not written (a page writes only the lines it shows).
@@ -51,9 +52,6 @@ const int kMarkDown = 34;
 const int kMarkLeft = 68;
 const int kMarkRight = 102;
 
-// Scene changes: currentScene = scene, then LoadScene(scene), at once.
-void SwitchScene(int scene);
-
 // A click on a waiting step: the confirm sound, clickLock = 1 and the next step. Called through LessonClick.
 void AdvanceLessonStep();
 // The generic advance of a lesson's OnLeftClick case, after its target clicks: runs AdvanceLessonStep when
@@ -73,20 +71,6 @@ void ApplyWindowRule(int windowMode);
 // Pointer marks in tutorialTable slots 1 and 2.
 void ShowMark(int slot, int x, int y, int frame);
 void HideMark(int slot);
-
-// Strict hit tests: x < mouseX < x + width and y < mouseY < y + height.
-int PointerInBox(int x, int y, int width, int height);
-int PointerOnSlot(const SpriteSlot &slot);
-// Hover highlights of the game screens' buttons, called every frame by a target step. The hover sound plays once
-// as the highlight comes on. By srcX: the lit frame is srcX 80, the plain one 0. By mode: lit is mode 1, unlit
-// offMode (the hover sound only when withSound is 1).
-void HighlightBySrcX(SpriteSlot &button, int inside);
-void HighlightByMode(SpriteSlot &button, int inside, int offMode, int withSound);
-
-// Fades of the black veil overlayTable[0]. FadeFromBlack adds `amount` while the mode is below 256 and returns 1
-// (veil hidden, mode 0) once it is past; FadeToBlack subtracts `amount` down to mode 1 and returns 1 once opaque.
-int FadeFromBlack(int amount);
-int FadeToBlack(int amount);
 
 // The lesson music: StartLessonMusic plays musicSound in a loop from 40 dB down; RampLessonMusic (every frame
 // after it) raises the volume by `step` of musicFadeLevel until full. EndLesson stops the music, hides the page,

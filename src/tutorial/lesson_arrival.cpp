@@ -1,12 +1,13 @@
 // Lesson: the arrival (scene 73), second half of the second car lesson. A timed sequence without text or clicks on
 // the midday picture's image set (scene 12's load, run by scene 72 with currentScene already 73): out of black,
 // the sign changes with a sound, back to black, and the continue prompt.
-#include "app/scene_ids.h"
-#include "app/shell.h"
+#include "core/frame.h"
+#include "core/scene_ids.h"
 #include "platform/kit.h"
 #include "render/renderer.h"
 #include "tutorial/engine.h"
 #include "tutorial/tutorial.h"
+#include "ui/sounds.h"
 
 static SpriteSlot &arrivalSign = sceneTable[0];
 
@@ -26,7 +27,7 @@ void UpdateLessonArrival() {
       // The sign goes dark for 19 frames and comes back on its second frame; 40 frames later the fade out begins.
       int frame = stepFrames++;
       if (frame == 0) {
-        PlaySoundFileOnce(".\\SE\\s40", 1);
+        PlayEffect(kSoundMidday);
         arrivalSign.mode = 0;
         arrivalSign.srcY = 46;
       } else if (frame == 19) {

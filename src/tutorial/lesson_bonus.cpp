@@ -1,11 +1,12 @@
 // Lesson: bonus mode (scene 70). Explanation pages over a picture of the bonus mode; the lesson goes on to the
 // result screen (scene 71) with the music still playing.
-#include "app/scene_ids.h"
-#include "app/shell.h"
+#include "core/frame.h"
+#include "core/scene_ids.h"
 #include "platform/kit.h"
 #include "render/images.h"
 #include "tutorial/engine.h"
 #include "tutorial/tutorial.h"
+#include "ui/sounds.h"
 
 const int kBonusWindowMode = 40;
 
@@ -39,7 +40,7 @@ void UpdateLessonBonus() {
     case 0:
     case 1: RiseLessonMusic(); break;
     case 2:
-      PlaySoundFileOnce(".\\SE\\s09", 1);
+      PlayEffect(kSoundLessonTitle);
       ShowLessonPage(bonusPageTable, bonusPageCount, 2);
       break;
     case 28:

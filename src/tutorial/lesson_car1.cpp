@@ -1,15 +1,17 @@
 // Lesson: train car 1 (scene 66), the first lesson on live game logic: the real car screen, on which the player
 // walks, picks up an item, moves into the next car and approaches the one passenger who can be chosen. The load
 // below is shared with the second car lesson (scene 72).
-#include "app/scene_ids.h"
-#include "app/shell.h"
+#include "core/frame.h"
+#include "core/scene_ids.h"
 #include "encounter/car.h"
 #include "platform/kit.h"
 #include "render/images.h"
-#include "scenes/dialog.h"
-#include "scenes/system_file.h"
 #include "tutorial/engine.h"
+#include "tutorial/presets.h"
 #include "tutorial/tutorial.h"
+#include "ui/dialog.h"
+#include "ui/music.h"
+#include "ui/sounds.h"
 
 const int kCarWindowMode = 40;
 const int kCarLessonLastStep = 49; // the car's per-frame work runs up to here; step 50 leaves the scene
@@ -46,9 +48,11 @@ const LessonPage car1PageTable[] = {
 };
 const int car1PageCount = sizeof(car1PageTable) / sizeof(car1PageTable[0]);
 
-// Scenes 66 and 72: the car screen (its preset chosen by the scene), then the lesson's tutorial layer on top.
-// Entered only from scenes 60, 61 and 62, whose step is 0, so the step is not reset here.
+// Scenes 66 and 72: the lesson's preset (0 for the first car lesson, 2 for the second), the car screen, then the
+// lesson's tutorial layer on top. Entered only from scenes 60, 61 and 62, whose step is 0, so the step is not
+// reset here.
 int LoadLessonCar() {
+  ApplyPreset(currentScene == kSceneLessonCar2 ? 2 : 0);
   if (LoadCarScreen() < 0) return -1;
   if (currentScene == kSceneLessonCar2) return LoadLessonCar2Layer();
   if (LoadSlotImage(tutorialTable[0], ".\\GDF\\msw2.als", 70, 380, 500, 80, 0) < 0) return -1;
@@ -56,6 +60,15 @@ int LoadLessonCar() {
   if (LoadSlotImage(walkBand, ".\\GDF\\t04.als", 0, 157, 640, 180, 0) < 0) return -1;
   return 0;
 }
+
+// The get-off question of step 48: "yes" ends the lesson (step 49), "no" brings its page back.
+static void AcceptGetOff() {
+  PlayEffect(kSoundYes);
+  CloseDialog();
+  sceneStep = 49;
+}
+static void DeclineGetOff() { messageLineCount = 3; }
+const DialogActions car1QuestionActions = {AcceptGetOff, DeclineGetOff, nullptr};
 
 static int IsWalkingStep() { return sceneStep == 12 || sceneStep == 24 || sceneStep == 34 || sceneStep == 48; }
 
@@ -87,7 +100,7 @@ static void RunCarFrame() {
   ScrollScenery();
   UpdatePickup();
   if (carChangeState != 0) {
-    ChangeCar();
+    ChangeCar(1);
     sceneStep = 36;
   }
   if (dialogState == 0) ScrollCar();
@@ -114,7 +127,7 @@ void UpdateLessonCar1() {
       break;
     case 2: sceneStep = 3; break;
     case 3:
-      PlaySoundFileOnce(".\\SE\\s09", 1);
+      PlayEffect(kSoundLessonTitle);
       ShowLessonPage(car1PageTable, car1PageCount, 3);
       break;
     case 9:
@@ -139,7 +152,7 @@ void UpdateLessonCar1() {
       if (carChangeState == 0) sceneStep = 37;
       break;
     case 37:
-      PlaySoundFileOnce(".\\SE\\s09", 1);
+      PlayEffect(kSoundLessonTitle);
       ShowLessonPage(car1PageTable, car1PageCount, 37);
       break;
     case 49:
@@ -169,7 +182,7 @@ void LeftClickLessonCar1() {
       return;
     case 34:
       if (sceneTable[kNextCarArrow].mode == 1) {
-        PlaySoundFileOnce(".\\SE\\s19", 1);
+        PlayEffect(kSoundCarDoor);
         messageLineCount = 0;
         carChangeState = 1;
         sceneStep = 35;
@@ -180,7 +193,7 @@ void LeftClickLessonCar1() {
       // ask.
       if (selectedTarget != -1 && 80 < mouseY && mouseY < 380) {
         messageLineCount = 0;
-        OpenDialog(60, 1);
+        OpenDialog(60, 1, car1QuestionActions);
       }
       return;
     default:
@@ -194,6 +207,6 @@ void LeftClickLessonCar1() {
 // Step 12 ends with a right click, but only while the figure stands.
 void RightClickLessonCar1() {
   if (sceneStep != 12 || walkDirection != 0) return;
-  PlaySoundFileOnce(".\\SE\\s14", 1);
+  PlayEffect(kSoundConfirm);
   sceneStep = 13;
 }

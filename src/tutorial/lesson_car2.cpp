@@ -1,20 +1,33 @@
 // Lesson: train car 2 (scene 72). Back on the car screen after an encounter: the train marker advances by the
 // time the encounter took, and the player gets off with the get-off button and its question. The player cannot
 // walk here; the scenery and the car panels keep moving.
-#include "app/scene_ids.h"
-#include "app/shell.h"
+#include "core/frame.h"
+#include "core/scene_ids.h"
 #include "encounter/car.h"
 #include "encounter/encounter.h"
-#include "game/game_scenes.h"
 #include "platform/kit.h"
 #include "render/images.h"
-#include "scenes/dialog.h"
-#include "scenes/system_file.h"
 #include "tutorial/engine.h"
 #include "tutorial/tutorial.h"
+#include "ui/dialog.h"
+#include "ui/music.h"
+#include "ui/sounds.h"
 
 const int kCar2WindowMode = 40;
 const int kGetOffQuestion = 61;
+
+// The get-off question of step 16: "yes" leaves the train at step 18 under the dialog's veil, which the lesson
+// lifts; "no" comes back to step 15 with the prompt and its pointer mark.
+static void AcceptGetOff() {
+  CloseDialogKeepVeil();
+  sceneStep = 18;
+}
+static void DeclineGetOff() {
+  tutorialTable[1].mode = 1;
+  messageLineCount = 2;
+  sceneStep = 15;
+}
+const DialogActions car2QuestionActions = {AcceptGetOff, DeclineGetOff, nullptr};
 const int kButtonUnlit = 150;
 
 static SpriteSlot &trainMarker = sceneTable[17];
@@ -51,9 +64,9 @@ static void LeaveTrain() {
   veil.mode = veil.mode > 1 ? veil.mode - 1 : 1;
   if (musicFadeLevel > 0) {
     musicFadeLevel -= 80;
-    SetSoundVolume(6000 + musicFadeLevel, musicSound);
+    SetMusicVolume(kMusicVolumeQuiet + musicFadeLevel);
   }
-  if (veil.mode == 15) PlaySoundFileOnce(".\\SE\\s18", 1);
+  if (veil.mode == 15) PlayEffect(kSoundBrakes);
 }
 
 void UpdateLessonCar2() {
@@ -70,7 +83,7 @@ void UpdateLessonCar2() {
       break;
     case 2: sceneStep = 3; break;
     case 3:
-      PlaySoundFileOnce(".\\SE\\s09", 1);
+      PlayEffect(kSoundLessonTitle);
       tutorialTable[0].y = 280;
       ShowLessonPage(car2PageTable, car2PageCount, 3);
       break;
@@ -105,9 +118,8 @@ void UpdateLessonCar2() {
     case 16:
       messageLineCount = 0;
       HideMark(1);
-      PlaySoundFileOnce(".\\SE\\s14", 1);
-      // "Yes" moves on to step 18; "no" comes back to step 15 with the prompt (the dialog layer does both).
-      OpenDialog(kGetOffQuestion, 1);
+      PlayEffect(kSoundConfirm);
+      OpenDialog(kGetOffQuestion, 1, car2QuestionActions);
       sceneStep = 17;
       break;
     case 18:

@@ -3,12 +3,15 @@
 // (lesson_encounter_turns.cpp); scene 68 closes with further explanations on the same screen, without a load.
 #include "tutorial/lesson_encounter.h"
 
-#include "app/scene_ids.h"
-#include "app/shell.h"
+#include "core/frame.h"
+#include "core/scene_ids.h"
 #include "encounter/encounter_screen.h"
 #include "platform/kit.h"
 #include "render/images.h"
+#include "tutorial/presets.h"
 #include "tutorial/tutorial.h"
+#include "ui/music.h"
+#include "ui/sounds.h"
 
 static SpriteSlot &veil = overlayTable[0];
 static SpriteSlot &rulePicture = tutorialTable[2];
@@ -76,8 +79,10 @@ const LessonPage encounterEndPageTable[] = {
 };
 const int encounterEndPageCount = sizeof(encounterEndPageTable) / sizeof(encounterEndPageTable[0]);
 
-// LoadScene case of scene 67: the encounter screen under the black veil, then the tutorial layer on top.
+// LoadScene case of scene 67: the lesson's preset, the encounter screen under the black veil, then the tutorial
+// layer on top.
 int LoadLessonEncounter() {
+  ApplyPreset(1);
   if (LoadEncounterScreen() < 0) return -1;
   if (LoadSlotImage(tutorialTable[0], ".\\GDF\\msw2.als", 70, 390, 500, 80, 0) < 0) return -1;
   if (LoadSlotImage(tutorialTable[1], ".\\GDF\\t00.als", 155, 20, 34, 34, 0) < 0) return -1;
@@ -92,7 +97,7 @@ static void UpdateEncounterTour() {
   switch (sceneStep) {
     case 0:
       if (veil.mode > 255) {
-        PlaySoundFileOnce(".\\SE\\s25", 1);
+        PlayEffect(kSoundContestStart);
         veil.mode = 0;
         sceneTable[kStartBanner].mode = 1;
         sceneStep = 1;
@@ -125,7 +130,7 @@ static void UpdateEncounterTour() {
       break;
     }
     case 3:
-      PlaySoundFileOnce(".\\SE\\s09", 1);
+      PlayEffect(kSoundLessonTitle);
       ShowLessonPage(encounterTourPageTable, encounterTourPageCount, 3);
       break;
     // The tour: mark 1 points at each part of the screen in turn.
@@ -213,7 +218,7 @@ void LeftClickLessonEncounter() {
   if (EncounterTurnTargetClick()) return;
   if (sceneStep == 201) {
     if (clickLock != 0) return;
-    PlaySoundFileOnce(".\\SE\\s14", 1);
+    PlayEffect(kSoundConfirm);
     clickLock = 1;
     sceneStep = 0;
     currentScene = kSceneLessonEncounterEnd;

@@ -1,7 +1,7 @@
 // Lesson: the encounter, scripted turns (scene 67 from step 51 on). Two full turns and the set-up of a third
 // against the fixed opponent: the lesson lays out the opponent's picks, asks for one icon at a time, lets the real
 // screen judge each pair and stops after every pair to explain what happened.
-#include "app/shell.h"
+#include "core/frame.h"
 #include "encounter/encounter.h"
 #include "encounter/encounter_screen.h"
 #include "game/player.h"
@@ -9,6 +9,7 @@
 #include "render/images.h"
 #include "tutorial/lesson_encounter.h"
 #include "tutorial/tutorial.h"
+#include "ui/sounds.h"
 
 static SpriteSlot &promptStrip = sceneTable[kPromptStrip];
 static SpriteSlot &moviePicture = tutorialTable[2];
@@ -135,7 +136,7 @@ static void HideBeforeTurnEnd() {
   HideLessonPage();
   promptStrip.mode = 0;
   HideMark(1);
-  PlaySoundFileOnce(".\\SE\\s02", 1);
+  PlayEffect(kSoundBack);
 }
 
 static void Judge(int next) {

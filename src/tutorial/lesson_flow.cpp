@@ -1,10 +1,11 @@
 // Lesson: game flow (scene 63). Explanation pages over a diagram of the day cycle; no live buttons.
-#include "app/scene_ids.h"
-#include "app/shell.h"
+#include "core/frame.h"
+#include "core/scene_ids.h"
 #include "platform/kit.h"
 #include "render/images.h"
 #include "tutorial/engine.h"
 #include "tutorial/tutorial.h"
+#include "ui/sounds.h"
 
 const int kFlowWindowMode = 100;
 
@@ -29,7 +30,7 @@ int LoadLessonFlow() {
 void UpdateLessonFlow() {
   switch (sceneStep) {
     case 0:
-      PlaySoundFileOnce(".\\SE\\s09", 1);
+      PlayEffect(kSoundLessonTitle);
       ShowLessonPage(flowPageTable, flowPageCount, 0);
       break;
     case 12:

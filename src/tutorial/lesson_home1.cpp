@@ -1,10 +1,11 @@
 // Lesson: home 1 (scene 64). The home screen as a picture with one live button: the player presses "commute".
-#include "app/scene_ids.h"
-#include "app/shell.h"
+#include "core/frame.h"
+#include "core/scene_ids.h"
 #include "platform/kit.h"
 #include "render/images.h"
 #include "tutorial/engine.h"
 #include "tutorial/tutorial.h"
+#include "ui/sounds.h"
 
 const int kHome1WindowMode = 60;
 
@@ -39,7 +40,7 @@ int LoadLessonHome1() {
 void UpdateLessonHome1() {
   switch (sceneStep) {
     case 0:
-      PlaySoundFileOnce(".\\SE\\s09", 1);
+      PlayEffect(kSoundLessonTitle);
       ShowLessonPage(home1PageTable, home1PageCount, 0);
       break;
     case 6:
@@ -53,7 +54,7 @@ void UpdateLessonHome1() {
       break;
     case 21: HighlightBySrcX(commuteButton, PointerInBox(540, 360, 80, 21)); break;
     case 22:
-      PlaySoundFileOnce(".\\SE\\s05", 1);
+      PlayEffect(kSoundLeaveHome);
       backgroundTable[0].mode = 0;
       commuteButton.mode = 0;
       HideLessonPage();

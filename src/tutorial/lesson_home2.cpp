@@ -1,12 +1,13 @@
 // Lesson: home 2 (scene 75), the last lesson's first scene. The home screen of the evening, then the status screen
 // (scene 76) and the shop, options and sleep (scene 77).
-#include "app/scene_ids.h"
-#include "app/shell.h"
+#include "core/frame.h"
+#include "core/scene_ids.h"
 #include "game/player.h"
 #include "platform/kit.h"
 #include "render/images.h"
 #include "tutorial/engine.h"
 #include "tutorial/tutorial.h"
+#include "ui/sounds.h"
 
 const int kHome2WindowMode = 40;
 const int kEvening = 9; // dayPhase once the day has passed its midday switch
@@ -34,7 +35,7 @@ void UpdateLessonHome2() {
     case 0:
       // The home's sound as the picture appears out of black; the day is in its evening from now on.
       if (overlayTable[0].mode == 1) {
-        PlaySoundFileOnce(".\\SE\\s13", 1);
+        PlayEffect(kSoundEvening);
         dayPhase = kEvening;
       }
       if (FadeFromBlack(5)) {
@@ -47,7 +48,7 @@ void UpdateLessonHome2() {
       sceneStep = 2;
       break;
     case 2:
-      PlaySoundFileOnce(".\\SE\\s09", 1);
+      PlayEffect(kSoundLessonTitle);
       ShowLessonPage(home2PageTable, home2PageCount, 2);
       break;
     case 8:

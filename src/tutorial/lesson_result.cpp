@@ -1,8 +1,8 @@
 // Lesson: the result screen (scene 71), second half of the bonus-mode lesson. A fixed result: 20 points of gained
 // experience are counted into the experience one per frame, a label blinks until the player clicks, the panel
 // turns into the level-up panel and the lesson ends.
-#include "app/scene_ids.h"
-#include "app/shell.h"
+#include "core/frame.h"
+#include "core/scene_ids.h"
 #include "encounter/encounter.h"
 #include "game/numbers.h"
 #include "game/player.h"
@@ -10,6 +10,7 @@
 #include "render/images.h"
 #include "tutorial/engine.h"
 #include "tutorial/tutorial.h"
+#include "ui/sounds.h"
 
 const int kResultWindowMode = 40;
 
@@ -110,7 +111,7 @@ static void ShowCountedExperience() {
 void UpdateLessonResult() {
   switch (sceneStep) {
     case 0:
-      PlaySoundFileOnce(".\\SE\\s14", 1);
+      PlayEffect(kSoundConfirm);
       sceneStep = 1;
       break;
     case 1:
@@ -124,7 +125,7 @@ void UpdateLessonResult() {
         stepFrames = 0;
         sceneStep = 5;
       } else {
-        PlaySoundFileOnce(".\\SE\\s28", 1);
+        PlayEffect(kSoundCountTick);
         experience++;
         gainedExperience--;
       }
@@ -142,7 +143,7 @@ void UpdateLessonResult() {
       break;
     case 6:
       if (experience < nextLevelExperience) break;
-      PlaySoundFileOnce(".\\SE\\s29", 1);
+      PlayEffect(kSoundLevelUp);
       level = 1;
       ShowLevelUp();
       blinkLabel.srcY = kBlinkPlain;

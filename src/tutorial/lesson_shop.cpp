@@ -1,13 +1,15 @@
 // Lesson: shop, options and sleep (scene 77), the end of the tutorial. The home screen's remaining entries are
 // shown one by one (the shop and option screens as pictures, freed again once shown), and the sleep button leads
 // into the game proper: the save-slot screen with the tutorial-end state of the player.
-#include "app/scene_ids.h"
-#include "app/shell.h"
+#include "core/frame.h"
+#include "core/scene_ids.h"
 #include "game/progression.h"
 #include "platform/kit.h"
 #include "render/images.h"
 #include "tutorial/engine.h"
+#include "tutorial/presets.h"
 #include "tutorial/tutorial.h"
+#include "ui/sounds.h"
 
 const int kShopWindowMode = 50;
 const int kTutorialEndPreset = 9;
@@ -80,7 +82,7 @@ void UpdateLessonShop() {
       if (FadeFromBlack(5)) sceneStep = 1;
       break;
     case 1:
-      PlaySoundFileOnce(".\\SE\\s14", 1);
+      PlayEffect(kSoundConfirm);
       ShowMark(1, 157, 127, kMarkLeft);
       ShowLessonPage(shopPageTable, shopPageCount, 1);
       break;
@@ -109,7 +111,7 @@ void UpdateLessonShop() {
       sceneStep = 15;
       break;
     case 15:
-      PlaySoundFileOnce(".\\SE\\s14", 1);
+      PlayEffect(kSoundConfirm);
       shopMark.mode = 1;
       NextMenuEntry();
       ShowLessonPage(shopPageTable, shopPageCount, 15);
@@ -144,13 +146,13 @@ void UpdateLessonShop() {
       if (FadeFromBlack(10)) sceneStep = 46;
       break;
     case 46:
-      PlaySoundFileOnce(".\\SE\\s14", 1);
+      PlayEffect(kSoundConfirm);
       ShowMark(1, 157, 211, kMarkLeft);
       tutorialTable[0].y = 390;
       ShowLessonPage(shopPageTable, shopPageCount, 46);
       break;
     case 50:
-      PlaySoundFileOnce(".\\SE\\s09", 1);
+      PlayEffect(kSoundLessonTitle);
       HideMark(1);
       ShowLessonPage(shopPageTable, shopPageCount, 50);
       break;
@@ -165,7 +167,7 @@ void UpdateLessonShop() {
       messageLineCount = 0;
       HideMark(1);
       veil.mode = 256;
-      PlaySoundFileOnce(".\\SE\\s34", 1);
+      PlayEffect(kSoundSleep);
       sceneStep = 57;
       break;
     case 57:

@@ -1,11 +1,13 @@
 // Lesson: simple mode (scene 69). Explanation pages over a picture of the simple-mode screen, with the lesson
 // music rising first.
-#include "app/scene_ids.h"
-#include "app/shell.h"
+#include "core/frame.h"
+#include "core/scene_ids.h"
 #include "platform/kit.h"
 #include "render/images.h"
 #include "tutorial/engine.h"
 #include "tutorial/tutorial.h"
+#include "ui/music.h"
+#include "ui/sounds.h"
 
 const int kSimpleWindowMode = 40;
 
@@ -50,7 +52,7 @@ void UpdateLessonSimple() {
     case 0:
     case 1: RiseLessonMusic(); break;
     case 2:
-      PlaySoundFileOnce(".\\SE\\s09", 1);
+      PlayEffect(kSoundLessonTitle);
       ShowLessonPage(simplePageTable, simplePageCount, 2);
       break;
     case 14:

@@ -1,10 +1,11 @@
 // Lesson: station 1 (scene 65). The station screen as a picture with one live entry: the 7:00 train.
-#include "app/scene_ids.h"
-#include "app/shell.h"
+#include "core/frame.h"
+#include "core/scene_ids.h"
 #include "platform/kit.h"
 #include "render/images.h"
 #include "tutorial/engine.h"
 #include "tutorial/tutorial.h"
+#include "ui/sounds.h"
 
 const int kStation1WindowMode = 30;
 
@@ -41,7 +42,7 @@ void UpdateLessonStation1() {
   switch (sceneStep) {
     case 0:
       // The station's sound as the picture appears out of black.
-      if (overlayTable[0].mode == 1) PlaySoundFileOnce(".\\SE\\s04", 1);
+      if (overlayTable[0].mode == 1) PlayEffect(kSoundStation);
       if (FadeFromBlack(5)) sceneStep = 1;
       break;
     case 1:
@@ -49,7 +50,7 @@ void UpdateLessonStation1() {
       sceneStep = 2;
       break;
     case 2:
-      PlaySoundFileOnce(".\\SE\\s09", 1);
+      PlayEffect(kSoundLessonTitle);
       ShowLessonPage(station1PageTable, station1PageCount, 2);
       break;
     case 4:
@@ -78,7 +79,7 @@ void UpdateLessonStation1() {
       HighlightByMode(timeSlotBar, PointerInBox(30, 240, 80, 21), 0, 1);
       break;
     case 18:
-      PlaySoundFileOnce(".\\SE\\s06", 1);
+      PlayEffect(kSoundStart);
       backgroundTable[0].mode = 0;
       timeSlotBar.mode = 0;
       HideMark(1);

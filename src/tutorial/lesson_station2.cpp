@@ -1,10 +1,11 @@
 // Lesson: station 2 (scene 74). The evening station as a picture with one live button: the player goes home.
-#include "app/scene_ids.h"
-#include "app/shell.h"
+#include "core/frame.h"
+#include "core/scene_ids.h"
 #include "platform/kit.h"
 #include "render/images.h"
 #include "tutorial/engine.h"
 #include "tutorial/tutorial.h"
+#include "ui/sounds.h"
 
 const int kStation2WindowMode = 40;
 
@@ -34,7 +35,7 @@ void UpdateLessonStation2() {
   switch (sceneStep) {
     case 0:
       // The station's sound as the picture appears out of black.
-      if (overlayTable[0].mode == 1) PlaySoundFileOnce(".\\SE\\s04", 1);
+      if (overlayTable[0].mode == 1) PlayEffect(kSoundStation);
       if (FadeFromBlack(5)) sceneStep = 1;
       break;
     case 1:
@@ -42,7 +43,7 @@ void UpdateLessonStation2() {
       sceneStep = 2;
       break;
     case 2:
-      PlaySoundFileOnce(".\\SE\\s09", 1);
+      PlayEffect(kSoundLessonTitle);
       ShowLessonPage(station2PageTable, station2PageCount, 2);
       break;
     case 13: HighlightBySrcX(goHomeButton, PointerInBox(20, 360, 80, 20)); break;

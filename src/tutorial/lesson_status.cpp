@@ -1,14 +1,15 @@
 // Lesson: the status screen (scene 76). A tour of the status screen from the top left, the player places the free
 // star on an action of their choice, and the stock is shown at work: an item selected, moved to another place,
 // and the stock sorted. The star and the stock changes are real changes of the player's record.
-#include "app/scene_ids.h"
-#include "app/shell.h"
+#include "core/frame.h"
+#include "core/scene_ids.h"
 #include "game/items.h"
 #include "game/player.h"
 #include "platform/kit.h"
 #include "render/images.h"
 #include "tutorial/engine.h"
 #include "tutorial/tutorial.h"
+#include "ui/sounds.h"
 
 const int kStatusWindowMode = 30;
 
@@ -158,7 +159,7 @@ void UpdateLessonStatus() {
       break;
     case 34:
       // The first stock place selected, as a player's click would leave it.
-      PlaySoundFileOnce(".\\SE\\s15", 1);
+      PlayEffect(kSoundStar);
       selectionFrame.x = sceneTable[kFirstStockIcon].x;
       selectionFrame.y = sceneTable[kFirstStockIcon].y;
       selectionFrame.mode = 1;
@@ -177,7 +178,7 @@ void UpdateLessonStatus() {
       break;
     case 40:
       // The selected item moves to the third place, as a click on that place would move it.
-      PlaySoundFileOnce(".\\SE\\s17", 1);
+      PlayEffect(kSoundSwap);
       stockItems[2] = stockItems[0];
       stockItems[0] = 0;
       selectionFrame.mode = 0;
@@ -216,7 +217,7 @@ void LeftClickLessonStatus() {
   if (sceneStep == 19) {
     for (int k = 0; k < 4; k++) {
       if (!PointerOnSlot(sceneTable[kFirstActionIcon + k])) continue;
-      PlaySoundFileOnce(".\\SE\\s15", 1);
+      PlayEffect(kSoundStar);
       freeStarMark.srcY = 17;
       SpriteSlot &bar = sceneTable[kFirstStarBar + k];
       bar.width = 36;

@@ -2,12 +2,10 @@
 // tutorial screens (60, 61, 62) and the lessons (63 to 77).
 #pragma once
 
+#include "ui/dialog.h"
+
 extern int tutorialProgress; // item of the next lesson to offer, 0..12; its scene is tutorialProgress + 63
 extern int tutorialCleared;  // 1 once the tutorial has been finished and the promotional movie unlocked
-extern int clickLock;        // 0: a left click may advance the lesson step; 1: locked
-extern int musicPlaying;     // 1 while the looping music plays
-extern int musicFadeLevel;   // 0..4000, added to 6000 while the music fades in
-extern int stepFrames;       // frame counter of timed and blinking steps
 
 // The first item of the lesson that holds `item` (the system file is read through it).
 int LessonStartAtOrBelow(int item);
@@ -35,6 +33,9 @@ int LoadLessonStation1();
 void UpdateLessonStation1();
 void LeftClickLessonStation1();
 int LoadLessonCar(); // the shared load of scenes 66 and 72
+// What the car lessons' get-off questions (dialog types 60 and 61) do with their answers.
+extern const DialogActions car1QuestionActions;
+extern const DialogActions car2QuestionActions;
 void UpdateLessonCar1();
 void LeftClickLessonCar1();
 void RightClickLessonCar1();

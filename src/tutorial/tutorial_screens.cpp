@@ -1,19 +1,16 @@
 // The screens around the lessons: the tutorial start screen (60), the menu (61) and the continue prompt (62).
 // Their texts are fixed scene texts drawn by the renderer; these screens move the row cursor and change scene.
-#include "app/scene_ids.h"
-#include "app/shell.h"
+#include "core/frame.h"
+#include "core/scene_ids.h"
 #include "platform/kit.h"
 #include "render/images.h"
-#include "scenes/system_file.h"
 #include "tutorial/engine.h"
+#include "tutorial/system_file.h"
 #include "tutorial/tutorial.h"
+#include "ui/sounds.h"
 
 int tutorialProgress = 0;
 int tutorialCleared = 0;
-int clickLock = 0;
-int musicPlaying = 0;
-int musicFadeLevel = 0;
-int stepFrames = 0;
 
 // The menu rows in order of the cursor's y (136, 166, ... 406): the item each row starts. Items 5, 8 and 10 are
 // second halves of lessons that go on in another scene and have no row.
@@ -25,14 +22,14 @@ static SpriteSlot &rowCursor = sceneTable[1];
 // (rows `rows` high from `top`, `pitch` apart, 22 pixels tall), between rows it stays, outside the box it hides.
 // The hover sound plays as it appears or changes row.
 static void UpdateRowCursor(int left, int right, int top, int bottom, int rows, int pitch) {
-  if (!(left < mouseX && mouseX < right && top < mouseY && mouseY < bottom)) {
+  if (!PointerInBox(left, top, right - left, bottom - top)) {
     rowCursor.mode = 0;
     return;
   }
   for (int r = 0; r < rows; r++) {
     int rowTop = top + pitch * r;
-    if (!(rowTop < mouseY && mouseY < rowTop + 22)) continue;
-    if (rowCursor.mode == 0 || rowCursor.y != rowTop) PlaySoundFileOnce(".\\SE\\s07", 1);
+    if (!PointerInBox(left, rowTop, right - left, 22)) continue;
+    if (rowCursor.mode == 0 || rowCursor.y != rowTop) PlayEffect(kSoundHover);
     rowCursor.mode = 1;
     rowCursor.y = rowTop;
     return;
@@ -49,7 +46,7 @@ static int LoadTutorialScreen(int backgroundMode, int cursorX) {
 
 // Scenes 60 and 61, right click: back to the title after a short pause.
 void RightClickTutorialStart() {
-  PlaySoundFileOnce(".\\SE\\s02", 1);
+  PlayEffect(kSoundBack);
   WaitMs(200);
   SwitchScene(kSceneTitle);
 }
@@ -116,6 +113,6 @@ void LeftClickTutorialPrompt() {
     SwitchScene(kSceneLessonFlow + tutorialProgress);
     return;
   }
-  PlaySoundFileOnce(".\\SE\\s02", 1);
+  PlayEffect(kSoundBack);
   sceneStep = 9;
 }

@@ -9,10 +9,10 @@
 #include "app/shell.h"
 #include "platform/kit.h"
 #include "platform/kit_headless.h"
-#include "scenes/dialog.h"
-#include "scenes/system_file.h"
 #include "support/game_folder.h"
+#include "tutorial/system_file.h"
 #include "tutorial/tutorial.h"
+#include "ui/dialog.h"
 
 namespace {
 

@@ -2,14 +2,15 @@
 // frame runs the car mechanics in the order the first car lesson runs them.
 #include <gtest/gtest.h>
 
-#include "app/scene_ids.h"
 #include "app/shell.h"
+#include "core/scene_ids.h"
 #include "encounter/car.h"
 #include "encounter/screen_fixture.h"
 #include "game/player.h"
 #include "render/renderer.h"
-#include "scenes/dialog.h"
+#include "tutorial/presets.h"
 #include "tutorial/tutorial.h"
+#include "ui/dialog.h"
 
 namespace {
 
@@ -23,13 +24,14 @@ class CarScreenTest : public ScreenTest {
     pickupStep = 0;
     dialogState = 0;
     mouseX = mouseY = 0;
+    ApplyPreset(scene == kSceneLessonCar2 ? 2 : 0); // as the car lessons load the screen
     ASSERT_EQ(LoadCarScreen(), 0);
   }
 
   static void Frame() {
     WalkPlayer();
     UpdatePickup();
-    if (carChangeState != 0) ChangeCar();
+    if (carChangeState != 0) ChangeCar(currentScene == kSceneLessonCar1 ? 1 : 0);
     ScrollCar();
   }
 

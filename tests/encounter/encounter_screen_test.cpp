@@ -2,14 +2,15 @@
 // turn and the gauges.
 #include <gtest/gtest.h>
 
-#include "app/scene_ids.h"
 #include "app/shell.h"
+#include "core/scene_ids.h"
 #include "encounter/encounter.h"
 #include "encounter/encounter_screen.h"
 #include "encounter/screen_fixture.h"
 #include "game/player.h"
 #include "platform/kit_headless.h"
 #include "render/renderer.h"
+#include "tutorial/presets.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ class EncounterScreenTest : public ScreenTest {
     powerGauge = 0;
     currentScene = kSceneLessonEncounter;
     sceneStep = 7;
+    ApplyPreset(1); // as the encounter lesson loads the screen
     ASSERT_EQ(LoadEncounterScreen(), 0);
   }
 

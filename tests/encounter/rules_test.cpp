@@ -6,11 +6,11 @@
 #include "encounter/car.h"
 #include "encounter/encounter.h"
 #include "encounter/encounter_screen.h"
-#include "encounter/presets.h"
 #include "game/player.h"
 #include "platform/kit.h"
 #include "platform/kit_headless.h"
 #include "render/renderer.h"
+#include "tutorial/presets.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "game/player.h"
 #include "game/save_file.h"
 #include "platform/kit_headless.h"
-#include "scenes/dialog.h"
 #include "tutorial/tutorial.h"
+#include "ui/dialog.h"
 
 namespace fs = std::filesystem;
 

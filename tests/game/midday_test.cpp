@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "app/scene_ids.h"
 #include "app/shell.h"
+#include "core/scene_ids.h"
 #include "game_test_util.h"
 #include "platform/kit_headless.h"
 #include "render/renderer.h"

@@ -8,6 +8,7 @@
 #include "game/progression.h"
 #include "game_test_util.h"
 #include "render/renderer.h"
+#include "tutorial/presets.h"
 
 TEST(LevelThreshold, TableEndsAndTheShortStepAt54) {
   const int cases[][2] = {{0, 99999},  {1, 20},     {2, 60},     {10, 2510},  {53, 44250},

@@ -9,6 +9,7 @@
 #include "game_test_util.h"
 #include "platform/kit_headless.h"
 #include "support/read_only_dir.h"
+#include "tutorial/presets.h"
 
 namespace fs = std::filesystem;
 

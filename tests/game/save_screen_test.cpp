@@ -3,18 +3,19 @@
 
 #include <filesystem>
 
-#include "app/scene_ids.h"
 #include "app/shell.h"
-#include "game/game_scenes.h"
+#include "core/scene_ids.h"
 #include "game/player.h"
 #include "game/progression.h"
 #include "game/save_file.h"
 #include "game_test_util.h"
 #include "platform/kit_headless.h"
 #include "render/renderer.h"
-#include "scenes/dialog.h"
-#include "scenes/system_file.h"
+#include "scenes/scenes.h"
+#include "tutorial/presets.h"
+#include "tutorial/system_file.h"
 #include "tutorial/tutorial.h"
+#include "ui/dialog.h"
 
 namespace fs = std::filesystem;
 

@@ -15,8 +15,8 @@
 #include "platform/common/kit_common.h"
 #include "platform/kit.h"
 #include "platform/kit_headless.h"
-#include "scenes/system_file.h"
 #include "support/game_folder.h"
+#include "tutorial/system_file.h"
 
 namespace {
 

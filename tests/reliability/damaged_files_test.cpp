@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "app/scene_ids.h"
 #include "app/shell.h"
+#include "core/scene_ids.h"
 #include "fuzz/targets.h"
-#include "game/game_scenes.h"
 #include "game/save_file.h"
 #include "platform/kit.h"
 #include "render/images.h"
 #include "render/renderer.h"
-#include "scenes/system_file.h"
+#include "scenes/scenes.h"
 #include "support/game_folder.h"
+#include "tutorial/system_file.h"
 #include "tutorial/tutorial.h"
 
 namespace {

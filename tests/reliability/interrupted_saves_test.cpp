@@ -20,8 +20,8 @@
 #include "game/save_file.h"
 #include "platform/kit.h"
 #include "platform/kit_headless.h"
-#include "scenes/system_file.h"
 #include "support/game_folder.h"
+#include "tutorial/system_file.h"
 #include "tutorial/tutorial.h"
 
 namespace fs = std::filesystem;

@@ -10,8 +10,8 @@
 #include "platform/kit.h"
 #include "render/images.h"
 #include "render/renderer.h"
-#include "scenes/system_file.h"
 #include "support/game_folder.h"
+#include "tutorial/system_file.h"
 
 namespace {
 

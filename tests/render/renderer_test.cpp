@@ -22,8 +22,10 @@ void Place(SpriteSlot &s, int handle, int x, int y, int w, int h, int mode) {
   s = SpriteSlot{handle, x, y, h, w, mode, 0, 0};
 }
 
+// Draws as RunFrame does: the running scene's choices for the renderer, then the frame.
 void Draw() {
   ClearScreen();
+  ChooseSceneDrawing();
   RenderFrame();
   PresentFrame();
 }

@@ -1,15 +1,18 @@
-// The modal dialog layer: what each type shows, the hover of the two buttons and where each answer leads.
+// The modal dialog layer: what each type shows, the hover of the two buttons, and the answers of the dialogs the
+// game opens, with the actions their scenes give them.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/shell.h"
+#include "encounter/car.h"
 #include "game/player.h"
 #include "platform/kit_headless.h"
 #include "render/renderer.h"
 #include "scene_harness.h"
-#include "scenes/dialog.h"
+#include "scenes/scenes.h"
 #include "tutorial/tutorial.h"
+#include "ui/dialog.h"
 
 class Dialog : public SceneTest {
  protected:
@@ -86,10 +89,12 @@ TEST_F(Dialog, EachTypeShowsItsRowAndSound) {
 }
 
 TEST_F(Dialog, PickupNoticeCountsJunkUpTo999) {
-  for (int i = 0; i < 20; i++) OpenDialog(20, 0);
+  for (int i = 0; i < 20; i++) ReportWorthlessFind();
   EXPECT_EQ(junkPickups, 20);
+  EXPECT_EQ(dialogType, 20);
+  EXPECT_EQ(dialogState, 2);
   junkPickups = 990;
-  for (int i = 0; i < 20; i++) OpenDialog(20, 0);
+  for (int i = 0; i < 20; i++) ReportWorthlessFind();
   EXPECT_EQ(junkPickups, 999);
 }
 
@@ -138,11 +143,13 @@ TEST_F(Dialog, ClickBesideTheButtonsKeepsTheQuestion) {
 
 TEST_F(Dialog, DeclineReturnsEachSceneToItsPage) {
   struct Decline {
-    int scene, lines, mark, step;
+    int scene;
+    DialogActions actions;
+    int lines, mark, step;
   } cases[] = {
-      {66, 3, 0, 7},  // first car lesson: its three lines come back
-      {72, 2, 1, 15}, // second car lesson: back to its step 15 with the pointer mark
-      {2, 0, 0, 7},   // anywhere else: only the sound
+      {66, car1QuestionActions, 3, 0, 7},  // first car lesson: its three lines come back
+      {72, car2QuestionActions, 2, 1, 15}, // second car lesson: back to its step 15 with the pointer mark
+      {2, DialogActions{}, 0, 0, 7},       // a question without actions: only the sound
   };
   PlaceDialogSlots();
   for (const Decline &c : cases) {
@@ -151,7 +158,7 @@ TEST_F(Dialog, DeclineReturnsEachSceneToItsPage) {
     sceneStep = 7;
     messageLineCount = 0;
     tutorialTable[1].mode = 0;
-    OpenDialog(61, 1);
+    OpenDialog(61, 1, c.actions);
     ClickAt(420, 259);
     EXPECT_EQ(dialogState, 0);
     for (int i = 0; i < 4; i++) EXPECT_EQ(overlayTable[i].mode, 0);
@@ -167,7 +174,7 @@ TEST_F(Dialog, AcceptRunsTheQuestionsAction) {
   PlaceDialogSlots();
   currentScene = 66;
   sceneStep = 7;
-  OpenDialog(60, 1);
+  OpenDialog(60, 1, car1QuestionActions);
   ClickAt(220, 259);
   EXPECT_EQ(dialogState, 0);
   EXPECT_EQ(sceneStep, 49);
@@ -177,7 +184,7 @@ TEST_F(Dialog, AcceptRunsTheQuestionsAction) {
   // The second lesson's question leaves the veil for the lesson to lift.
   currentScene = 72;
   sceneStep = 16;
-  OpenDialog(61, 1);
+  OpenDialog(61, 1, car2QuestionActions);
   int sounds = HeadlessSoundsStarted();
   ClickAt(220, 259);
   EXPECT_EQ(dialogState, 0);
@@ -192,7 +199,7 @@ TEST_F(Dialog, SaveNoticeLeadsToTheFinaleOnceThenToTheTitle) {
     SCOPED_TRACE(cleared);
     tutorialCleared = cleared;
     currentScene = 4;
-    OpenDialog(11, 0);
+    OpenDialog(11, 0, savedNoticeActions);
     ClickAt(10, 10);
     EXPECT_EQ(dialogState, 0);
     EXPECT_EQ(currentScene, cleared ? 2 : 78);

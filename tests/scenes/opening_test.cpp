@@ -13,8 +13,9 @@
 #include "render/renderer.h"
 #include "scene_harness.h"
 #include "scenes/scenes.h"
-#include "scenes/system_file.h"
+#include "tutorial/system_file.h"
 #include "tutorial/tutorial.h"
+#include "ui/music.h"
 
 using Bytes = std::vector<unsigned char>;
 

@@ -7,10 +7,11 @@
 #include "app/shell.h"
 #include "game/player.h"
 #include "platform/kit_headless.h"
-#include "scenes/dialog.h"
 #include "scenes/scenes.h"
-#include "scenes/system_file.h"
+#include "tutorial/system_file.h"
 #include "tutorial/tutorial.h"
+#include "ui/dialog.h"
+#include "ui/music.h"
 
 namespace fs = std::filesystem;
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "app/scene_ids.h"
 #include "app/shell.h"
+#include "core/scene_ids.h"
 #include "platform/kit_headless.h"
 #include "render/renderer.h"
 #include "scene_harness.h"
-#include "scenes/system_file.h"
 #include "tutorial/engine.h"
+#include "tutorial/system_file.h"
 #include "tutorial/tutorial.h"
 
 using Bytes = std::vector<unsigned char>;

@@ -8,7 +8,7 @@
 #include "platform/kit_headless.h"
 #include "render/renderer.h"
 #include "scene_harness.h"
-#include "scenes/system_file.h"
+#include "tutorial/system_file.h"
 #include "tutorial/tutorial.h"
 
 class Movie : public SceneTest {};

@@ -2,16 +2,17 @@
 // arrival, the free star and the stock on the status screen, and the shop pictures and sleep button.
 #include <gtest/gtest.h>
 
-#include "app/scene_ids.h"
 #include "app/shell.h"
+#include "core/scene_ids.h"
 #include "encounter/encounter.h"
 #include "game/player.h"
 #include "lesson_fixture.h"
 #include "platform/kit.h"
 #include "platform/kit_headless.h"
 #include "render/renderer.h"
-#include "scenes/dialog.h"
 #include "tutorial/tutorial.h"
+#include "ui/dialog.h"
+#include "ui/music.h"
 
 namespace {
 

@@ -6,8 +6,9 @@
 #include "app/shell.h"
 #include "game/player.h"
 #include "platform/kit_headless.h"
-#include "scenes/dialog.h"
 #include "tutorial/tutorial.h"
+#include "ui/dialog.h"
+#include "ui/music.h"
 
 void LessonTest::SetUp() {
   ASSERT_NE(std::getenv("GAME_DIR"), nullptr) << "GAME_DIR must name the generated game data";

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/scene_ids.h"
 #include "app/shell.h"
 #include "asset_table.h"
+#include "core/scene_ids.h"
 #include "lesson_fixture.h"
 #include "pictures.h"
 #include "platform/kit.h"

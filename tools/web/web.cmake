@@ -16,7 +16,7 @@ set(WEB_INCLUDES ${WEB_PREFIX}/include ${WEB_PREFIX}/include/SDL2)
 # written as escapes of the Shift-JIS bytes (clang has no Shift-JIS execution character set).
 set(SJIS_DIR ${CMAKE_BINARY_DIR}/sjis)
 file(GLOB_RECURSE ESCAPED_INPUTS RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS
-  src/app/* src/render/* src/scenes/* src/game/* src/encounter/* src/tutorial/* tools/autoplay/*)
+  src/core/* src/render/* src/ui/* src/game/* src/encounter/* src/tutorial/* src/scenes/* src/app/* tools/autoplay/*)
 list(TRANSFORM ESCAPED_INPUTS PREPEND ${SJIS_DIR}/ OUTPUT_VARIABLE ESCAPED_OUTPUTS)
 list(TRANSFORM ESCAPED_INPUTS PREPEND ${CMAKE_SOURCE_DIR}/ OUTPUT_VARIABLE ESCAPED_DEPENDS)
 add_custom_command(
@@ -48,7 +48,8 @@ file(GLOB KIT_COMMON_SOURCES CONFIGURE_DEPENDS src/platform/common/*.cpp src/pla
 list(REMOVE_ITEM KIT_COMMON_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/os/start_web.cpp)
 add_library(kit_common STATIC ${KIT_COMMON_SOURCES} ${CMAKE_BINARY_DIR}/cp932_table.inc)
 target_include_directories(kit_common PUBLIC src ${WEB_INCLUDES} PRIVATE ${CMAKE_BINARY_DIR})
-add_library(kit_sdl STATIC src/platform/kit_sdl.cpp)
+file(GLOB KIT_SDL_SOURCES CONFIGURE_DEPENDS src/platform/sdl/*.cpp)
+add_library(kit_sdl STATIC ${KIT_SDL_SOURCES})
 target_link_libraries(kit_sdl PUBLIC kit_common)
 add_library(kit_headless STATIC src/platform/kit_headless.cpp)
 target_link_libraries(kit_headless PUBLIC kit_common)

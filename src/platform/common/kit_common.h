@@ -1,6 +1,6 @@
 // What the two back ends of the kit share: the drawing code on an SDL renderer, text, the sound table, the movie
-// decoder and the file helpers. Only kit_sdl.cpp, kit_headless.cpp and the tools include this header; game code
-// sees kit.h alone.
+// decoder and the file helpers. Only the window back end (sdl/), kit_headless.cpp and the tools include this
+// header; game code sees kit.h alone.
 #pragma once
 
 #include <SDL2/SDL.h>

@@ -4,7 +4,6 @@
 extern int fullScreen;      // 0 windowed, 1 full screen
 extern int systemSpare;     // the seventh byte, kept as read and written back unchanged
 extern int systemFileFound; // 1 when the file existed at boot (the opening may then be skipped)
-extern int musicSound;      // the looping music, loaded once at boot and kept for the whole run
 // The command line's screen mode for this run (0 windowed, 1 full screen), or -1 for the stored one. The file
 // keeps the stored mode until the player switches the mode in the game.
 extern int screenModeOverride;

@@ -1,18 +1,17 @@
 // The modal dialog layer. It draws with overlayTable: slot 0 the veil that dims the screen, slot 1 the message
 // strip (one 19-pixel row of the dialog picture per message), slots 2 and 3 the accept and decline buttons. The
 // scenes that open dialogs load these slots in their image sets, all hidden.
-#include "scenes/dialog.h"
+#include "ui/dialog.h"
 
-#include "app/scene_ids.h"
-#include "app/shell.h"
-#include "game/game_scenes.h"
-#include "game/player.h"
+#include "core/frame.h"
 #include "platform/kit.h"
 #include "render/renderer.h"
-#include "tutorial/tutorial.h"
+#include "ui/screen.h"
+#include "ui/sounds.h"
 
 int dialogState = 0;
 int dialogType = 0;
+static DialogActions openActions;
 
 // The dialog types the game opens: the strip's row and width, and the sound played on opening (nullptr: none).
 struct DialogKind {
@@ -20,11 +19,11 @@ struct DialogKind {
   const char *sound;
 };
 static const DialogKind dialogKindTable[] = {
-    {11, 171, 206, nullptr},      // notice: the slot has been saved
-    {12, 209, 206, nullptr},      // notice: the slot could not be saved
-    {20, 190, 206, ".\\SE\\s26"}, // notice: an item was picked up in the train car
-    {60, 57, 155, ".\\SE\\s14"},  // question of the first car lesson
-    {61, 38, 206, nullptr},       // question of the second car lesson
+    {11, 171, 206, nullptr},             // notice: the slot has been saved
+    {12, 209, 206, nullptr},             // notice: the slot could not be saved
+    {20, 190, 206, kSoundWorthlessFind}, // notice: an item was picked up in the train car
+    {60, 57, 155, kSoundConfirm},        // question of the first car lesson
+    {61, 38, 206, nullptr},              // question of the second car lesson
 };
 
 static SpriteSlot &dialogVeil = overlayTable[0];
@@ -33,7 +32,8 @@ static SpriteSlot &acceptButton = overlayTable[2];
 static SpriteSlot &declineButton = overlayTable[3];
 
 // Called by the scenes: the save-slot screen (11, 12), the train car (20) and the car lessons (60, 61).
-void OpenDialog(int type, int withButtons) {
+void OpenDialog(int type, int withButtons, DialogActions actions) {
+  openActions = actions;
   dialogVeil.y = 0;
   dialogVeil.height = 480;
   dialogVeil.mode = 50; // the scene stays visible, but dark
@@ -43,8 +43,7 @@ void OpenDialog(int type, int withButtons) {
     if (kind.type != type) continue;
     dialogStrip.srcY = kind.srcY;
     dialogStrip.width = kind.width;
-    if (kind.sound != nullptr) PlaySoundFileOnce(kind.sound, 1);
-    if (type == 20 && junkPickups < 999) junkPickups++;
+    if (kind.sound != nullptr) PlayEffect(kind.sound);
     dialogType = type;
   }
   if (withButtons == 1) {
@@ -66,67 +65,41 @@ void CloseDialog() {
   dialogState = 0;
 }
 
-void AcceptDialog(int type) {
-  switch (type) {
-    case 60:
-      PlaySoundFileOnce(".\\SE\\s01", 1);
-      CloseDialog();
-      sceneStep = 49;
-      break;
-    case 61:
-      // The veil stays until the lesson lifts it.
-      sceneStep = 18;
-      dialogStrip.mode = 0;
-      acceptButton.mode = 0;
-      declineButton.mode = 0;
-      break;
-    default: break;
-  }
+void CloseDialogKeepVeil() {
+  dialogStrip.mode = 0;
+  acceptButton.mode = 0;
+  declineButton.mode = 0;
+  dialogState = 0;
 }
 
 // A button is armed (mode 1) exactly while the mouse is over it, else dimmed (mode 150).
 void UpdateDialogButtons() {
   if (dialogState != 1) return;
-  bool inBand = mouseY > acceptButton.y && mouseY < acceptButton.y + acceptButton.height;
-  acceptButton.mode = inBand && mouseX > acceptButton.x && mouseX < acceptButton.x + acceptButton.width ? 1 : 150;
+  // The decline button is tested in the accept button's band, as the two always stand side by side.
+  acceptButton.mode = PointerOnSlot(acceptButton) ? 1 : 150;
   declineButton.mode =
-      inBand && mouseX > declineButton.x && mouseX < declineButton.x + declineButton.width ? 1 : 150;
-}
-
-// Declining the lessons' questions returns them to the page that asked.
-static void Decline() {
-  CloseDialog();
-  PlaySoundFileOnce(".\\SE\\s02", 1);
-  if (currentScene == kSceneLessonCar1) {
-    messageLineCount = 3;
-  } else if (currentScene == kSceneLessonCar2) {
-    tutorialTable[1].mode = 1;
-    messageLineCount = 2;
-    sceneStep = 15;
-  }
+      PointerInBox(declineButton.x, acceptButton.y, declineButton.width, acceptButton.height) ? 1 : 150;
 }
 
 // OnLeftClick's prologue. A click acts on the buttons as the previous frame's hover left them, because input is
 // handled before the scene update.
 int DialogTakesClick() {
   if (dialogState == 1) {
+    DialogActions actions = openActions;
     if (declineButton.mode == 1) {
-      Decline();
+      CloseDialog();
+      PlayEffect(kSoundBack);
+      if (actions.decline != nullptr) actions.decline();
     } else if (acceptButton.mode == 1) {
-      AcceptDialog(dialogType);
+      if (actions.accept != nullptr) actions.accept();
       dialogState = 0;
     }
     return 1; // a click beside the buttons keeps the question open
   }
   if (dialogState == 2) {
+    DialogActions actions = openActions;
     CloseDialog();
-    if (currentScene == kSceneSaveSlots && dialogType == 12) {
-      CloseSaveFailedNotice(); // a failed save stays on the screen, so the player can choose again
-    } else if (currentScene == kSceneSaveSlots) {
-      // The notice ends the tutorial's final save: the finale the first time, the title afterwards.
-      currentScene = tutorialCleared == 0 ? kSceneFinale : kSceneTitle;
-      LoadScene(currentScene);
-    }
+    if (actions.close != nullptr) actions.close();
     return 1;
   }
   return 0;

@@ -27,6 +27,3 @@ const int kSceneLessonShop = 77;
 const int kSceneFinale = 78; // promotional movie, unlock, back to the title
 const int kSceneScreenSettings = 97;
 const int kSceneGameSpeed = 99;
-
-// The tutorial scenes anchor the message lines on the tutorial message window.
-inline bool IsTutorialScene(int scene) { return scene >= 60 && scene <= 77; }

@@ -1,14 +1,16 @@
 // Scene 4, the save-slot screen: three panels showing what each slot holds, a selection frame and a save button.
 // Steps: 0 choosing a panel, 1 panel chosen, 2 button pressed (one frame drawn without it), 3 saving, 4 re-reading
 // the slots, 5 waiting for the click that closes the notice (the dialog layer then leaves the screen).
-#include "app/scene_ids.h"
-#include "app/shell.h"
-#include "game/game_scenes.h"
+#include "core/frame.h"
+#include "core/scene_ids.h"
 #include "game/save_file.h"
 #include "platform/kit.h"
 #include "render/images.h"
 #include "render/renderer.h"
-#include "scenes/dialog.h"
+#include "scenes/scenes.h"
+#include "tutorial/tutorial.h"
+#include "ui/dialog.h"
+#include "ui/sounds.h"
 
 static const int panelX = 79;
 static const int panelY[3] = {100, 187, 274};
@@ -25,6 +27,14 @@ static const int digitGroupXTable[8] = {51, 146, 187, 327, 353, 379, 404, 429};
 
 static const int kNoticeSaved = 11;
 static const int kNoticeSaveFailed = 12;
+
+// The notice ends the tutorial's final save: the finale the first time, the title afterwards.
+static void LeaveAfterSave() { SwitchScene(tutorialCleared == 0 ? kSceneFinale : kSceneTitle); }
+// A failed save stays on the screen, so the player can choose again: the frame is hidden and the button dimmed
+// since the save step, so the panels are simply open to a new choice (or a right click leaves for the finale).
+static void ChooseAgain() { sceneStep = 0; }
+const DialogActions savedNoticeActions = {nullptr, nullptr, LeaveAfterSave};
+const DialogActions saveFailedNoticeActions = {nullptr, nullptr, ChooseAgain};
 
 int LoadSaveSlots() {
   ResetSceneStep();
@@ -104,8 +114,12 @@ void UpdateSaveSlots() {
       sceneStep = 3;
       break;
     case 3:
-      // A failed save is told as such; its notice sends the player back to the panels (CloseSaveFailedNotice).
-      OpenDialog(SaveSlot() == 0 ? kNoticeSaved : kNoticeSaveFailed, 0);
+      // A failed save is told as such; its notice sends the player back to the panels.
+      if (SaveSlot() == 0) {
+        OpenDialog(kNoticeSaved, 0, savedNoticeActions);
+      } else {
+        OpenDialog(kNoticeSaveFailed, 0, saveFailedNoticeActions);
+      }
       sceneTable[kSelectionFrame].mode = 0;
       sceneTable[kSaveButton].mode = kButtonDimmed;
       sceneStep = 4;
@@ -118,16 +132,12 @@ void UpdateSaveSlots() {
   }
 }
 
-static bool Hit(const SpriteSlot &s) {
-  return s.x < mouseX && mouseX < s.x + s.width && s.y < mouseY && mouseY < s.y + s.height;
-}
-
 // Empty and occupied panels are picked alike: an occupied slot is overwritten without a question.
 void LeftClickSaveSlots() {
   if (sceneStep == 0) {
     for (int k = 0; k < 3; k++) {
-      if (!Hit(sceneTable[k])) continue;
-      PlaySoundFileOnce(".\\SE\\s08", 1);
+      if (!PointerOnSlot(sceneTable[k])) continue;
+      PlayEffect(kSoundPick);
       sceneTable[kSelectionFrame].mode = 1;
       sceneTable[kSelectionFrame].y = sceneTable[k].y;
       selectedSlot = k;
@@ -136,8 +146,8 @@ void LeftClickSaveSlots() {
       return;
     }
   } else if (sceneStep == 1) {
-    if (Hit(sceneTable[kSaveButton]) && sceneTable[kSaveButton].mode == 1) {
-      PlaySoundFileOnce(".\\SE\\s09", 1);
+    if (PointerOnSlot(sceneTable[kSaveButton]) && sceneTable[kSaveButton].mode == 1) {
+      PlayEffect(kSoundLessonTitle);
       sceneStep = 2;
     }
   }
@@ -147,8 +157,7 @@ void RightClickSaveSlots() {
   switch (sceneStep) {
     case 0:
       // Leaving before a slot is chosen saves nothing and always goes to the finale.
-      currentScene = kSceneFinale;
-      LoadScene(kSceneFinale);
+      SwitchScene(kSceneFinale);
       break;
     case 1:
       sceneTable[kSelectionFrame].mode = 0;
@@ -157,9 +166,5 @@ void RightClickSaveSlots() {
       break;
     default: break;
   }
-  PlaySoundFileOnce(".\\SE\\s02", 1);
+  PlayEffect(kSoundBack);
 }
-
-// The dialog is already closed; the frame is hidden and the button dimmed since the save step, so the panels are
-// simply open to a new choice (or a right click leaves for the finale).
-void CloseSaveFailedNotice() { sceneStep = 0; }

@@ -1,18 +1,17 @@
 // The system file save\save0: seven raw bytes (screen mode, game speed in tens and units, tutorial cleared,
 // tutorial progress in tens and units, a spare byte kept as read).
-#include "scenes/system_file.h"
+#include "tutorial/system_file.h"
 
 #include <cstdio>
 #include <string>
 
-#include "app/shell.h"
+#include "core/frame.h"
 #include "platform/kit.h"
 #include "tutorial/tutorial.h"
 
 int fullScreen = 0;
 int systemSpare = 0;
 int systemFileFound = 0;
-int musicSound = -1;
 int screenModeOverride = -1;
 
 // The screen mode as the file holds it, written back while the run's own mode is the command line's.

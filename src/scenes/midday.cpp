@@ -1,9 +1,9 @@
 // Scene 12's image set: the midday switch picture, a band across the middle of the screen with a two-frame
 // picture on it, under a black veil that starts fully opaque and is faded by the arrival lesson.
-#include "app/shell.h"
-#include "game/game_scenes.h"
+#include "core/frame.h"
 #include "render/images.h"
 #include "render/renderer.h"
+#include "scenes/scenes.h"
 
 int LoadMidday() {
   ResetSceneStep();

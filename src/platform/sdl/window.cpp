@@ -1,13 +1,11 @@
-// The window back end: an SDL2 window showing the 640 x 480 screen, windowed (opened at a whole multiple of it and
-// resizable) or on the whole desktop, always scaled by the largest whole factor that fits and centred on black;
-// sound through SDL2_mixer and movies through FFmpeg's libraries.
+// The window back end's window, input and pacing: an SDL2 window showing the 640 x 480 screen, windowed (opened
+// at a whole multiple of it and resizable) or on the whole desktop, always scaled by the largest whole factor that
+// fits and centred on black. Sound (sdl/sound.cpp) and movies (sdl/movie.cpp) are the back end's other services.
 //
 // Drawing goes through the shared drawing code. With a graphics card the renderer draws straight into the window
 // with a logical size of 640 x 480; without one (a machine with no OpenGL, SDL's dummy driver in tests) the frame
 // is drawn by the software renderer onto a 640 x 480 surface, exactly as in the headless back end, and copied to
 // the window when it is presented.
-#include "platform/kit_sdl.h"
-
 #include <SDL2/SDL_image.h>
 
 #include <chrono>
@@ -15,12 +13,13 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <thread>
 
 #include "platform/common/kit_common.h"
 #include "platform/kit.h"
+#include "platform/kit_sdl.h"
+#include "platform/sdl/sdl_shared.h"
 
 const double kFrameSeconds = 1.0 / 60.0;
 // Room left for the window manager's frame (title bar and edges) when the window's factor is chosen: its real size
@@ -28,32 +27,27 @@ const double kFrameSeconds = 1.0 / 60.0;
 const int kWindowFrameWidth = 16;
 const int kWindowFrameHeight = 48;
 
-static SDL_Window *window = nullptr;
-static SDL_Renderer *renderer = nullptr;
-static SDL_Surface *softwareScreen = nullptr; // only without a graphics card
-static SDL_Surface *lastSurface = nullptr;    // the window surface the border was last painted on, and its size
+SDL_Window *window = nullptr;
+SDL_Renderer *renderer = nullptr;
+SDL_Surface *softwareScreen = nullptr;     // only without a graphics card
+static SDL_Surface *lastSurface = nullptr; // the window surface the border was last painted on, and its size
 static int lastSurfaceWidth = 0, lastSurfaceHeight = 0;
 static std::string caption;
 static int windowedWanted = 1;
 static int windowScaleWanted = 0; // the player's factor (--window-scale), 0 for the desktop's largest that fits
 static int windowFactor = 1;      // the factor the window opens at, and returns to from full screen
-static int started = 0;
-static int windowClosed = 0;
+int started = 0;
+int windowClosed = 0;
 static int pendingModeToggles = 0;
 static int screenshotWanted = 0;
 static int inputPressed = 0; // bits of the last press seen while waiting for input
 // Presses latched from the event queue since the game last sampled them (bit 0 left, bit 1 right), so that a
 // click whose press and release both fall between two frames still reads as down once.
-static int buttonsLatched = 0;
+int buttonsLatched = 0;
 static int escapeLatched = 0;
 // Escape asks the game to quit: from its press on, waits and movies end at once, so the quit comes within a frame.
-static int escapePressed = 0;
-static Uint64 nextFrameTicks = 0;
-
-static int audioOpen = 0;
-static int audioRate = 44100, audioChannels = 2;
-static Mix_Chunk *oneShot = nullptr; // the last one-shot sound and the channel it plays on
-static int oneShotChannel = -1;
+int escapePressed = 0;
+Uint64 nextFrameTicks = 0;
 
 // Where the 640 x 480 picture sits in the window, in the window's pixels.
 struct Placement {
@@ -145,16 +139,6 @@ int SetWindowedMode(int windowed) {
   return 0;
 }
 
-static int OpenAudio() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-      Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr,
-                          SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) == 0) {
-    return 1;
-  }
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  return 0;
-}
-
 // An OpenGL that draws on the processor (Mesa's llvmpipe or softpipe, as on a virtual display) costs several times
 // what the plain software path does for the same picture, so the kit takes the software path there.
 static int IsSoftwareOpenGl() {
@@ -214,22 +198,7 @@ int StartKit() {
   KitAttachRenderer(renderer, softwareScreen);
   KitOpenFont();
   KitSeedRandom(static_cast<uint32_t>(SDL_GetPerformanceCounter()));
-  // Without a sound device the game runs on in silence: SDL's dummy driver takes the sounds, so they still load
-  // and every handle behaves as usual.
-  KitLeaveOutSilentSoundDrivers();
-  audioOpen = OpenAudio();
-  if (!audioOpen) {
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    audioOpen = OpenAudio();
-  }
-  const char *driver = SDL_GetCurrentAudioDriver();
-  if (driver == nullptr || std::strcmp(driver, "dummy") == 0)
-    std::fprintf(stderr, "no sound device: the game runs without sound\n");
-  if (audioOpen) {
-    Uint16 format;
-    Mix_QuerySpec(&audioRate, &format, &audioChannels);
-    Mix_AllocateChannels(16);
-  }
+  KitSdlStartSound();
   windowClosed = 0;
   buttonsLatched = escapeLatched = escapePressed = 0;
   nextFrameTicks = 0;
@@ -239,9 +208,7 @@ int StartKit() {
 
 int EndKit() {
   if (!started) return 0;
-  DeleteAllSounds(0);
-  if (audioOpen) Mix_CloseAudio();
-  audioOpen = 0;
+  KitSdlEndSound();
   KitDetachRenderer();
   KitCloseFont();
   SDL_DestroyRenderer(renderer);
@@ -256,7 +223,7 @@ int EndKit() {
   return 0;
 }
 
-static void HandleEvent(const SDL_Event &event) {
+void KitSdlHandleEvent(const SDL_Event &event) {
   switch (event.type) {
     case SDL_QUIT: windowClosed = 1; break;
     case SDL_KEYDOWN:
@@ -284,7 +251,7 @@ static void HandleEvent(const SDL_Event &event) {
 
 int PumpMessages() {
   SDL_Event event;
-  while (SDL_PollEvent(&event)) HandleEvent(event);
+  while (SDL_PollEvent(&event)) KitSdlHandleEvent(event);
   return windowClosed;
 }
 
@@ -360,7 +327,7 @@ static void SaveScreenshot() {
 }
 
 // Shows what has been drawn: the software screen is copied into the window at its place, on black.
-static void ShowFrame() {
+void KitSdlShowFrame() {
   if (softwareScreen == nullptr) {
     SDL_RenderPresent(renderer);
     return;
@@ -415,7 +382,7 @@ int PresentFrame() {
     screenshotWanted = 0;
     SaveScreenshot();
   }
-  ShowFrame();
+  KitSdlShowFrame();
   PaceFrame();
   return 0;
 }
@@ -488,7 +455,7 @@ int WaitMs(int ms) {
     Uint64 now = SDL_GetTicks64();
     if (now >= end || windowClosed || escapePressed) return 0;
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(end - now))) HandleEvent(event);
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(end - now))) KitSdlHandleEvent(event);
   }
 }
 
@@ -509,11 +476,11 @@ int WaitAnyInput() {
   SDL_Event event;
   PumpMessages();
   while (!windowClosed && !escapePressed && AnythingHeld()) {
-    if (SDL_WaitEventTimeout(&event, 100)) HandleEvent(event);
+    if (SDL_WaitEventTimeout(&event, 100)) KitSdlHandleEvent(event);
   }
   inputPressed = 0;
   while (!windowClosed && !escapePressed && inputPressed == 0) {
-    if (SDL_WaitEventTimeout(&event, 100)) HandleEvent(event);
+    if (SDL_WaitEventTimeout(&event, 100)) KitSdlHandleEvent(event);
   }
   buttonsLatched = 0;
   return windowClosed || escapePressed ? 0 : inputPressed;
@@ -521,200 +488,6 @@ int WaitAnyInput() {
 
 void SleepMs(int ms) {
   if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
-}
-
-// The movie's sound, handed from the decoding loop to the mixer's thread through a ring of bytes. Counters only
-// grow; the thread owns readCount and the loop owns writeCount.
-const int kMovieRingBytes = 1 << 18;
-static unsigned char movieRing[kMovieRingBytes];
-static SDL_atomic_t movieRingRead, movieRingWrite, movieBytesPlayed;
-
-// Runs on the mixer's thread after the game's music and one-shots are mixed, and adds the movie's sound to them.
-static void MovieSound(void *unused, Uint8 *stream, int length) {
-  int read = SDL_AtomicGet(&movieRingRead);
-  int available = SDL_AtomicGet(&movieRingWrite) - read;
-  int take = available < length ? available : length;
-  Uint8 piece[4096];
-  for (int done = 0; done < take;) {
-    int count = take - done < static_cast<int>(sizeof piece) ? take - done : static_cast<int>(sizeof piece);
-    for (int i = 0; i < count; i++) piece[i] = movieRing[(read + done + i) & (kMovieRingBytes - 1)];
-    SDL_MixAudioFormat(stream + done, piece, AUDIO_S16SYS, static_cast<Uint32>(count), SDL_MIX_MAXVOLUME);
-    done += count;
-  }
-  SDL_AtomicSet(&movieRingRead, read + take);
-  SDL_AtomicAdd(&movieBytesPlayed, length);
-}
-
-// Moves as much of the pending sound into the ring as fits; returns the bytes still pending.
-static int FeedMovieSound(const unsigned char *bytes, int count) {
-  int write = SDL_AtomicGet(&movieRingWrite);
-  int room = kMovieRingBytes - (write - SDL_AtomicGet(&movieRingRead));
-  int put = count < room ? count : room;
-  for (int i = 0; i < put; i++) movieRing[(write + i) & (kMovieRingBytes - 1)] = bytes[i];
-  SDL_AtomicSet(&movieRingWrite, write + put);
-  return count - put;
-}
-
-// Shows a movie centred on black (scaled down to fit when it is larger than the screen) until it ends; pictures
-// are timed against the sound the device has played (or the wall clock for a silent movie). A missing file
-// returns at once, damaged pictures are skipped, and a closed window or Escape ends it (the next PumpMessages
-// reports the close; the game reads the latched Escape). A skippable movie also ends on a left or right click.
-// Clicks made during a movie are its own: none is left latched for the next frame.
-int PlayMovieFile(const char *path, int scale, int playType) {
-  if (!started || windowClosed || escapePressed) return 0;
-  KitMovie movie;
-  if (KitMovieOpen(&movie, KitPath(path).c_str(), audioOpen ? audioRate : 0, audioOpen ? audioChannels : 0) != 0) {
-    return 0;
-  }
-  SDL_Texture *texture =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_IYUV, SDL_TEXTUREACCESS_STREAMING, movie.width, movie.height);
-  if (texture == nullptr) {
-    KitMovieClose(&movie);
-    return 0;
-  }
-  int withSound = audioOpen && movie.audio != nullptr;
-  double bytesPerSecond = 2.0 * audioChannels * audioRate;
-  if (withSound) {
-    SDL_AtomicSet(&movieRingRead, 0);
-    SDL_AtomicSet(&movieRingWrite, 0);
-    SDL_AtomicSet(&movieBytesPlayed, 0);
-  }
-  int hooked = 0;
-  Uint64 frequency = SDL_GetPerformanceFrequency();
-  Uint64 start = SDL_GetPerformanceCounter();
-  double lastSoundClock = -1.0, lastSoundWall = 0.0, soundEnd = 0.0, lastPicture = -1.0;
-  int pendingBytes = 0, pendingOffset = 0, ended = 0;
-  buttonsLatched = 0;
-  for (;;) {
-    PumpMessages();
-    if (windowClosed || escapePressed || (playType == kitMovieSkippable && buttonsLatched != 0)) break;
-    // Decode ahead while there is room for pictures and sound.
-    while (!ended) {
-      if (pendingBytes > 0) {
-        int left = FeedMovieSound(movie.audioOut + pendingOffset, pendingBytes);
-        pendingOffset += pendingBytes - left;
-        pendingBytes = left;
-        if (pendingBytes > 0) break;
-      }
-      if (movie.queueCount == kitMovieQueueSize) break;
-      double seconds;
-      int bytes;
-      int item = KitMovieNext(&movie, &seconds, &bytes);
-      if (item == kitMovieEnd) {
-        ended = 1;
-      } else if (item == kitMovieVideo) {
-        KitMovieQueuePicture(&movie, seconds);
-        if (seconds > lastPicture) lastPicture = seconds;
-      } else if (withSound) {
-        pendingBytes = bytes;
-        pendingOffset = 0;
-        if (seconds + bytes / bytesPerSecond > soundEnd) soundEnd = seconds + bytes / bytesPerSecond;
-      }
-    }
-    if (withSound && !hooked) {
-      Mix_SetPostMix(MovieSound, nullptr);
-      hooked = 1;
-    }
-    double wall = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
-    double clock = wall;
-    if (withSound) {
-      // The sound device's clock; should the device stall, the wall clock carries on from where it stood.
-      double played = SDL_AtomicGet(&movieBytesPlayed) / bytesPerSecond;
-      if (played != lastSoundClock) {
-        lastSoundClock = played;
-        lastSoundWall = wall;
-      }
-      clock = wall - lastSoundWall > 0.5 ? lastSoundClock + (wall - lastSoundWall) : played;
-    }
-    // The newest picture that is due is shown; older due ones are skipped when decoding fell behind.
-    int due = 0;
-    while (movie.queueCount > 0 && movie.queueTimes[movie.queueFirst] <= clock) {
-      if (movie.queueCount > 1 && movie.queueTimes[(movie.queueFirst + 1) % kitMovieQueueSize] <= clock) {
-        movie.queueFirst = (movie.queueFirst + 1) % kitMovieQueueSize;
-        movie.queueCount--;
-        continue;
-      }
-      KitMovieUploadFirst(&movie, texture);
-      due = 1;
-    }
-    if (due) {
-      KitMovieDraw(&movie, texture);
-      ShowFrame();
-    }
-    double end = lastPicture >= 0.0 ? lastPicture + movie.frameSeconds : 0.0;
-    if (soundEnd > end) end = soundEnd;
-    if (ended && movie.queueCount == 0 && clock >= end) break;
-    double untilNext = movie.queueCount > 0 ? movie.queueTimes[movie.queueFirst] - clock : end - clock;
-    int waitMs = static_cast<int>(untilNext * 1000.0);
-    waitMs = waitMs < 1 ? 1 : waitMs > 10 ? 10 : waitMs;
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, waitMs)) HandleEvent(event);
-  }
-  buttonsLatched = 0;
-  if (hooked) Mix_SetPostMix(nullptr, nullptr);
-  SDL_DestroyTexture(texture);
-  KitMovieClose(&movie);
-  // The frame that called the movie goes on drawing on the black screen it began with.
-  ClearScreen();
-  nextFrameTicks = 0;
-  return 0;
-}
-
-int LoadSound(const char *path, int buffers, int unused) {
-  if (!audioOpen) return -1;
-  return KitSoundLoad(KitPath(path).c_str());
-}
-
-// SDL_mixer plays one music at a time; its volume is kept per handle and applied when that one plays.
-static int musicPlaying = -1;
-static std::map<int, int> musicVolumes;
-
-static int MusicVolume(int handle) {
-  auto found = musicVolumes.find(handle);
-  return found != musicVolumes.end() ? found->second : MIX_MAX_VOLUME;
-}
-
-// Mode 3 loops in the background; any other mode plays once in the background.
-int PlaySound(int handle, int mode, int fromStart) {
-  Mix_Music *music = KitSoundMusic(handle);
-  if (music == nullptr) return -1;
-  Mix_VolumeMusic(MusicVolume(handle));
-  musicPlaying = handle;
-  return Mix_PlayMusic(music, mode == 3 ? -1 : 1) == 0 ? 0 : -1;
-}
-
-int StopSound(int handle) {
-  if (KitSoundMusic(handle) == nullptr) return -1;
-  if (musicPlaying == handle) Mix_HaltMusic();
-  return 0;
-}
-
-int SetSoundVolume(int volume, int handle) {
-  if (KitSoundMusic(handle) == nullptr) return -1;
-  musicVolumes[handle] = KitVolumeToMix(volume);
-  if (musicPlaying == handle) Mix_VolumeMusic(musicVolumes[handle]);
-  return 0;
-}
-
-int DeleteAllSounds(int flag) {
-  KitSoundFreeAll();
-  musicPlaying = -1;
-  musicVolumes.clear();
-  oneShot = nullptr;
-  return 0;
-}
-
-// The sound is decoded on its first play and kept; the previous one-shot is cut off if it still plays.
-int PlaySoundFileOnce(const char *path, int mode) {
-  if (oneShot != nullptr && oneShotChannel >= 0 && Mix_GetChunk(oneShotChannel) == oneShot &&
-      Mix_Playing(oneShotChannel))
-    Mix_HaltChannel(oneShotChannel);
-  oneShot = nullptr;
-  if (!audioOpen) return -1;
-  oneShot = KitEffectChunk(KitPath(path).c_str());
-  if (oneShot == nullptr) return -1;
-  oneShotChannel = Mix_PlayChannel(-1, oneShot, 0);
-  return 0;
 }
 
 int KitSdlReadFrame(unsigned char *rgba) {

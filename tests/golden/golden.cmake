@@ -1,0 +1,52 @@
+# The golden run: the whole trial (tests/scripts/full_trial.play) in a fresh game folder, its trace with a picture
+# hash every 30 frames, and the files it saved. CHECK compares them byte for byte with tests/golden/; UPDATE
+# (tools/update_golden.sh) writes them there, for a change that is meant to change what the game does.
+#   cmake -DAUTOPLAY=... -DGAME_DIR=... -DWORK_DIR=... -DMODE=CHECK|UPDATE -P golden.cmake
+set(GOLDEN_DIR ${CMAKE_CURRENT_LIST_DIR})
+set(SCRIPT ${GOLDEN_DIR}/../scripts/full_trial.play)
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+file(CREATE_LINK ${GAME_DIR}/GDF ${WORK_DIR}/GDF SYMBOLIC)
+file(CREATE_LINK ${GAME_DIR}/SE ${WORK_DIR}/SE SYMBOLIC)
+execute_process(COMMAND ${AUTOPLAY} --data ${WORK_DIR} --trace ${WORK_DIR}/trace.txt --hash-every 30 ${SCRIPT}
+                RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "autoplay exited with ${result}; trace in ${WORK_DIR}/trace.txt")
+endif()
+file(GLOB saved RELATIVE ${WORK_DIR}/save ${WORK_DIR}/save/*)
+list(SORT saved)
+
+if(MODE STREQUAL "UPDATE")
+  file(REMOVE_RECURSE ${GOLDEN_DIR}/save)
+  file(MAKE_DIRECTORY ${GOLDEN_DIR}/save)
+  file(COPY_FILE ${WORK_DIR}/trace.txt ${GOLDEN_DIR}/full_trial.trace)
+  foreach(name ${saved})
+    file(COPY_FILE ${WORK_DIR}/save/${name} ${GOLDEN_DIR}/save/${name})
+  endforeach()
+  message(STATUS "golden run written: tests/golden/full_trial.trace and save/ (${saved})")
+  return()
+endif()
+
+set(faults "")
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK_DIR}/trace.txt ${GOLDEN_DIR}/full_trial.trace
+                RESULT_VARIABLE differs)
+if(differs)
+  list(APPEND faults "the trace differs: diff ${GOLDEN_DIR}/full_trial.trace ${WORK_DIR}/trace.txt")
+endif()
+file(GLOB expected RELATIVE ${GOLDEN_DIR}/save ${GOLDEN_DIR}/save/*)
+list(SORT expected)
+if(NOT saved STREQUAL expected)
+  list(APPEND faults "saved files are [${saved}], the golden run saved [${expected}]")
+endif()
+foreach(name ${expected})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK_DIR}/save/${name} ${GOLDEN_DIR}/save/${name}
+                  RESULT_VARIABLE differs)
+  if(differs)
+    list(APPEND faults "save/${name} differs from the golden run's")
+  endif()
+endforeach()
+if(faults)
+  string(REPLACE ";" "\n  " faults "${faults}")
+  message(FATAL_ERROR "The whole trial no longer plays as the golden run did:\n  ${faults}\n"
+                      "If the change is meant to change the game, refresh it with tools/update_golden.sh.")
+endif()
