@@ -39,7 +39,7 @@ window_position() {
 # Waits for the window, lets the first picture settle, and captures the window's 640 x 480 pixels into $1.
 capture_first_picture() {
   local position=""
-  for _ in $(seq 300); do
+  for _ in $(seq 600); do
     position=$(window_position)
     [ -n "$position" ] && break
     sleep 0.1
@@ -61,10 +61,18 @@ children+=("$!")
 capture_first_picture "$work/linux-first.png" || { echo "  the Linux window did not appear"; exit 1; }
 kill "${children[-1]}" && wait "${children[-1]}" 2>/dev/null || true
 
-(cd "$windows_folder" && exec wine "$program" 2>"$work/windows.log") &
-children+=("$!")
-started=$SECONDS
-capture_first_picture "$work/windows-first.png" || { echo "  the Windows window did not appear under Wine"; exit 1; }
+# Under a loaded machine Wine has once shown no window within the wait, with the game running behind it: the
+# windows then on the display are kept for a look, and the program is started once more.
+for attempt in 1 2; do
+  (cd "$windows_folder" && exec wine "$program" 2>"$work/windows.log") &
+  children+=("$!")
+  started=$SECONDS
+  capture_first_picture "$work/windows-first.png" && break
+  xwininfo -root -tree >"$work/windows-not-shown-$attempt.txt" 2>&1 || true
+  kill "${children[-1]}" && wait "${children[-1]}" 2>/dev/null || true
+  [ "$attempt" = 1 ] || { echo "  the Windows window did not appear under Wine (twice)"; exit 1; }
+  echo "  the Windows window did not appear under Wine within a minute; starting it once more"
+done
 echo "  Wine window shown after about $((SECONDS - started - 3)) s"
 status=0
 if same_pixels "$work/linux-first.png" "$work/windows-first.png"; then
