@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "core/scene_ids.h"
 #include "app/shell.h"
+#include "core/scene_ids.h"
 #include "drive.h"
 #include "platform/kit.h"
 #include "platform/kit_headless.h"
