@@ -371,10 +371,6 @@ static void PaceFrame() {
     // Slept to the tick rather than to the whole millisecond, which would make the periods jitter by up to one.
     std::this_thread::sleep_for(std::chrono::nanoseconds((nextFrameTicks - now) * 1000000000ULL / frequency));
     now = SDL_GetPerformanceCounter();
-  } else {
-    // On schedule or behind it: the system still gets its moment once a frame. In the browser this is what lets
-    // the page show the frame and take input when frames are slow; elsewhere it is a plain yield.
-    SDL_Delay(0);
   }
   nextFrameTicks += frame;
   if (nextFrameTicks < now) nextFrameTicks = now;
