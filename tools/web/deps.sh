@@ -14,24 +14,8 @@ export EMSDK_PYTHON=/usr/bin/python3
 web_src_packages=(libsdl2 libsdl2-mixer libsdl2-image libsdl2-ttf freetype ffmpeg)
 web_tool_packages=(emscripten dpkg-dev python3 chromium)
 
-# apt-get source needs deb-src entries: they are added beside the binary ones the machine already uses, for the
-# same archives, suites and components.
-enable_deb_src() {
-  if grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then return 0; fi
-  local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  echo "Adding source entries for apt (tolven2-deb-src)"
-  local f
-  for f in /etc/apt/sources.list.d/*.sources; do
-    [ -e "$f" ] || continue
-    sed -n '/^Types:/,$p' "$f" | sed 's/^Types:.*/Types: deb-src/'
-    echo
-  done | $sudo tee /etc/apt/sources.list.d/tolven2-deb-src.sources >/dev/null
-  if [ -f /etc/apt/sources.list ]; then
-    grep -E '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' | $sudo tee /etc/apt/sources.list.d/tolven2-deb-src.list >/dev/null
-  fi
-  $sudo apt-get update -qq
-}
+# shellcheck source=tools/deb_src.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../deb_src.sh"
 
 # The version apt would fetch of each source package, for the cache key.
 source_versions() {

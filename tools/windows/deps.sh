@@ -1,38 +1,15 @@
 #!/usr/bin/env bash
 # The Windows dependencies: SDL2, SDL2_mixer, SDL2_ttf (with FreeType), SDL2_image and a small FFmpeg, built as
 # static x86_64-w64-mingw32 libraries from Debian's own source packages into a cache outside the checkout. The
-# cache folder is named by the source versions and by this script's hash, so a second run finds it and builds
-# nothing. Sourced by tools/windows/build.sh, which calls windows_deps and reads $deps_prefix.
+# cache folder is named by the source versions, the toolchain file and the build steps, so a second run finds it
+# and builds nothing. Sourced by tools/windows/build.sh, which calls windows_deps and reads $deps_prefix.
 set -euo pipefail
 
 host=x86_64-w64-mingw32
 source_packages=(libsdl2 libsdl2-mixer libsdl2-ttf libsdl2-image freetype ffmpeg)
 
-# apt-get source needs deb-src entries. When there are none, the Debian entries of apt's own sources are repeated
-# as deb-src in a file of ours (deb822 paragraphs signed with Debian's archive key, one-line entries of this
-# release's suites), then the indexes are refreshed.
-enable_deb_src() {
-  if grep -rqsE '^Types:.*deb-src|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/; then return 0; fi
-  local codename sudo="" list
-  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  list=$(mktemp)
-  for f in /etc/apt/sources.list.d/*.sources; do
-    [ -e "$f" ] || continue
-    awk -v codename="$codename" 'BEGIN { RS = ""; ORS = "\n\n" }
-      /debian-archive-keyring/ || $0 ~ ("Suites: *" codename) { print }' "$f" |
-      sed -E 's/^Types:.*/Types: deb-src/' >>"$list"
-  done
-  [ -s "$list" ] && $sudo cp "$list" /etc/apt/sources.list.d/tolven2-deb-src.sources
-  if [ -e /etc/apt/sources.list ]; then
-    awk -v codename="$codename" '$1 == "deb" && index($3, codename) == 1 { sub(/^deb /, "deb-src "); print }' \
-      /etc/apt/sources.list >"$list"
-    [ -s "$list" ] && $sudo cp "$list" /etc/apt/sources.list.d/tolven2-deb-src.list
-  fi
-  rm -f "$list"
-  echo "Enabled Debian's source packages (deb-src) in /etc/apt/sources.list.d/tolven2-deb-src.*"
-  $sudo apt-get update -qq
-}
+# shellcheck source=tools/deb_src.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../deb_src.sh"
 
 # The newest version apt would fetch of a source package.
 source_version() {
@@ -116,7 +93,8 @@ windows_deps() {
   enable_deb_src
   local key versions
   versions=$(for p in "${source_packages[@]}"; do echo "$p $(source_version "$p")"; done)
-  key=$( (echo "$versions"; cat "${BASH_SOURCE[0]}" "$toolchain") | sha256sum | cut -c1-16)
+  key=$( (echo "$versions"; cat "$toolchain"; declare -f cmake_dep build_deps_into build_ffmpeg
+    echo "$host ${source_packages[*]} ${ffmpeg_components[*]}") | sha256sum | cut -c1-16)
   local cache="${XDG_CACHE_HOME:-$HOME/.cache}/tolven2/windows-$key"
   deps_prefix="$cache/prefix"
   if [ -f "$cache/done" ]; then
