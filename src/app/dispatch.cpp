@@ -90,8 +90,6 @@ static void ResetTable(SpriteSlot *table, int count) {
   }
 }
 
-// Modes, sizes and handles survive on purpose: a slot the new scene does not load keeps its mode and a stale
-// handle, which draws nothing because freed handles never come back.
 // The tutorial's scenes (60 to 77) write their message lines on the tutorial's window; the continue prompt's
 // fixed texts name the next lesson by the tutorial's progress.
 void ChooseSceneDrawing() {
@@ -100,6 +98,8 @@ void ChooseSceneDrawing() {
   sceneTextVariant = tutorialProgress;
 }
 
+// Positions and source corners are reset; modes, sizes and handles survive on purpose: a slot the new scene does
+// not load keeps its mode and a stale handle, which draws nothing because freed handles never come back.
 int LoadSceneCase(int scene) {
   DeleteAllImages(0);
   ResetTable(backgroundTable, kBackgroundSlots);

@@ -5,6 +5,7 @@
 #include "platform/kit.h"
 #include "render/renderer.h"
 #include "tutorial/system_file.h"
+#include "ui/screen_mode.h"
 
 static int loopEnded = 0;
 
@@ -24,14 +25,11 @@ int StartGame() {
 }
 
 // Alt+Enter (polled from the kit between frames) switches the screen mode as the settings screen's mode button
-// does, and the choice is stored in the system file's screen-mode byte alone. Images survive the switch in this
-// kit, so only the settings screen, whose mode button shows the mode, is reloaded.
+// does, and the choice is stored in the system file's screen-mode byte alone. Images survive the switch, so only
+// the settings screen, whose mode button shows the mode, is reloaded.
 static void ToggleScreenMode() {
   fullScreen = fullScreen == 0 ? 1 : 0;
-  SetWindowedMode(fullScreen == 0 ? 1 : 0);
-  SetDrawTargetBack();
-  if (fullScreen == 1) SetCursorVisible(1);
-  SetKeyColour(255, 0, 255);
+  ApplyScreenMode(fullScreen);
   if (currentScene == kSceneScreenSettings) LoadScene(kSceneScreenSettings);
   WriteScreenModeByte();
 }

@@ -5,17 +5,13 @@
 #include "scenes/scenes.h"
 #include "tutorial/system_file.h"
 #include "ui/music.h"
+#include "ui/screen_mode.h"
 #include "ui/sounds.h"
 
 void UpdateBoot() {
   ReadSystemFile();
-  if (fullScreen == 1) {
-    // A change of screen mode resets the draw target and the key colour, and full screen hides the cursor.
-    SetWindowedMode(0);
-    SetDrawTargetBack();
-    SetKeyColour(255, 0, 255);
-    SetCursorVisible(1);
-  }
+  // The window always opens windowed (StartGame); the stored choice applies from here.
+  if (fullScreen == 1) ApplyScreenMode(1);
   // Loaded once and kept for the whole run; the opening starts it. A failed load leaves -1 and the game is silent.
   musicSound = LoadSound(kSoundMusic, 3, -1);
   SwitchScene(kSceneOpening);

@@ -7,6 +7,7 @@
 #include "render/images.h"
 #include "scenes/scenes.h"
 #include "tutorial/system_file.h"
+#include "ui/screen_mode.h"
 #include "ui/sounds.h"
 
 int LoadScreenSettings() {
@@ -24,20 +25,10 @@ void UpdateScreenSettings() {
   for (int i = 0; i < 2; i++) sceneTable[i].srcY = PointerOnSlot(sceneTable[i]) ? 19 : 0;
 }
 
-// A change of screen mode loses every loaded image, the draw target and the key colour, so all three are set
-// again and the screen is reloaded; the reloaded mode button shows the new mode. The choice is stored at once.
+// The screen is reloaded so that its mode button shows the new mode; the choice is stored at once.
 static void SwitchScreenMode() {
-  if (fullScreen == 0) {
-    fullScreen = 1;
-    SetWindowedMode(0);
-    SetDrawTargetBack();
-    SetCursorVisible(1); // full screen would hide it
-  } else {
-    fullScreen = 0;
-    SetWindowedMode(1);
-    SetDrawTargetBack();
-  }
-  SetKeyColour(255, 0, 255);
+  fullScreen = fullScreen == 0 ? 1 : 0;
+  ApplyScreenMode(fullScreen);
   LoadScene(kSceneScreenSettings);
   WriteSystemFile();
 }
