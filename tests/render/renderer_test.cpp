@@ -98,6 +98,7 @@ TEST_F(RendererTest, ColourKeyAndAlphaBlendOverABackground) {
   EXPECT_NEAR(blended.r, (200 * 155 + 60 * 100) / 255.0, 1);
   EXPECT_NEAR(blended.g, (40 * 155 + 60 * 100) / 255.0, 1);
   EXPECT_NEAR(blended.b, (0 * 155 + 60 * 100) / 255.0, 1);
+  TempGameFolder folder; // the screenshot goes there, never into the folder the tests were started from
   ASSERT_EQ(HeadlessWriteScreenshot("frame.png"), 0);
   EXPECT_FALSE(ReadBytes("frame.png").empty());
 }
