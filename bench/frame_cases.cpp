@@ -7,10 +7,12 @@
 #include "app/shell.h"
 #include "core/scene_ids.h"
 #include "drive.h"
+#include "game/player.h"
 #include "platform/kit.h"
 #include "platform/kit_headless.h"
 #include "render/renderer.h"
 #include "runner.h"
+#include "scenes/scenes.h"
 
 namespace {
 
@@ -18,7 +20,11 @@ namespace {
 // brings in the third picture), caught half way.
 bool OpeningCrossFade() {
   return ClickUntil(
-      600, 20, [] { return currentScene == kSceneOpening && sceneStep == 31 && backgroundTable[2].mode <= 131; },
+      600, 20,
+      [] {
+        return currentScene == kSceneOpening && sceneStep == kOpeningThirdPictureFadeIn &&
+               backgroundTable[2].mode <= 131;
+      },
       20000);
 }
 
@@ -28,17 +34,17 @@ bool SaveSlotsWithNotice() {
   Watched("dayNumber") = 123;
   Watched("level") = 45;
   Watched("money") = 98765;
-  Watched("returnScene") = 99;
+  Watched("returnScene") = kReturnFromTutorialEnd;
   MakeSaveDirectory();
   for (int k = 0; k < 3; k++) {
     Watched("dialogState") = 0; // the previous save's notice is put away unseen
     EnterScene(kSceneSaveSlots);
     RunFrames(1);
-    const SpriteSlot &panel = sceneTable[k];
+    const SpriteSlot &panel = sceneTable[kFirstSlotPanel + k];
     ClickAt(panel.x + panel.width / 2, panel.y + panel.height / 2);
-    if (sceneStep != 1) return false;
+    if (sceneStep != kSaveChosen) return false;
     ClickAt(320, 410);
-    if (!RunUntil([] { return sceneStep == 5; }, 10)) return false;
+    if (!RunUntil([] { return sceneStep == kSaveNoticeWaiting; }, 10)) return false;
   }
   HeadlessSetMouse(10, 10);
   return RunFrames(1);

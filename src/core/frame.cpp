@@ -28,7 +28,11 @@ int LoadScene(int scene) {
   return sceneLoader(scene);
 }
 
-void SwitchScene(int scene) {
+void SwitchScene(int scene) { SwitchSceneWithImagesOf(scene, scene); }
+
+void SwitchSceneKeepingImages(int scene) { currentScene = scene; }
+
+void SwitchSceneWithImagesOf(int scene, int imageScene) {
   currentScene = scene;
-  LoadScene(scene);
+  LoadScene(imageScene);
 }

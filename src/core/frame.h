@@ -2,7 +2,7 @@
 // quit latches, and the one way to change the scene.
 #pragma once
 
-extern int currentScene;   // the scene running now; changed only together with a call of LoadScene
+extern int currentScene;   // the scene running now; changed only by the three scene changes below
 extern int sceneStep;      // the scene's own step counter
 extern int quitRequested;  // non-zero ends the main loop after the current frame
 extern int frameDelayMs;   // slept before every frame, 0..30 (the game-speed setting)
@@ -23,5 +23,11 @@ void RegisterSceneLoader(SceneLoader loader);
 // Frees every image, resets positions and source corners of all sprite slots, then loads the scene's image set.
 // Returns -1 (and sets quitRequested) when an image cannot be loaded, or when no loader has been registered.
 int LoadScene(int scene);
-// Every scene change: currentScene = scene, then LoadScene(scene), at once.
+// Every scene change is one of these three calls, made by the handler that decided it.
+// The usual change: currentScene = scene, then LoadScene(scene), at once.
 void SwitchScene(int scene);
+// A scene that goes on on the screen its predecessor left (the same images in the same slots): currentScene =
+// scene and nothing is loaded.
+void SwitchSceneKeepingImages(int scene);
+// A scene that runs on another scene's image set: currentScene = scene, then LoadScene(imageScene).
+void SwitchSceneWithImagesOf(int scene, int imageScene);

@@ -1,4 +1,5 @@
-// Scene numbers. Every scene change stores one of these in currentScene and calls LoadScene with it at once.
+// Scene numbers. Every scene change stores one of these in currentScene through SwitchScene (or one of its two
+// variants in core/frame.h).
 #pragma once
 
 const int kSceneBoot = 0;            // reads the system file, applies the screen mode, loads the music

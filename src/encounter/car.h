@@ -79,6 +79,11 @@ void ReportWorthlessFind();
 // lit arrow is clicked). soloPassenger 1: the car's single passenger is drawn from the first cell of the sheet
 // (the first car lesson's car).
 void ChangeCar(int soloPassenger);
+// One frame of the car: with `walking` (and no dialog open) a step of the figure by walkDirection, else the figure
+// stands still (walkDirection 0); then pick-ups, a car change under way (soloPassenger as for ChangeCar), the
+// panels' scrolling while no dialog is open, and the passengers' shadows. Called every frame by the first car
+// lesson, which steers walkDirection from the pointer before.
+void RunCarFrame(int walking, int soloPassenger);
 // Lays out the passengers of a car on actorTable 0..5 relative to the current panel positions.
 void PlaceTargets(int car);
 // The player stands at passenger place `slot`: selects it and shows her level above her.

@@ -7,9 +7,6 @@
 #include "render/renderer.h"
 #include "ui/sounds.h"
 
-const int kFirstStockIcon = 40; // sceneTable 40..54 show stock places 0..14
-const int kItemPanel = 59;
-
 // Cells of the 40 x 40 icon sheet: items 1..3 on the first row after the empty cell, 4..8 on the second row, and
 // 9, 10, 11 one row each with a column per grade. Anything else shows the empty cell.
 void ItemIconCell(int id, int *srcX, int *srcY) {

@@ -67,10 +67,10 @@ static void PlaceDigits(int first, int digits, int x, int y) {
   }
 }
 
-// Called by the result lesson once the gained experience reaches the threshold. The panel is sceneTable 0 of the
-// result screen and the five reward labels are sceneTable 2..6, as its loader placed them.
+// Called by the result lesson once the gained experience reaches the threshold, on the panel and the five reward
+// labels as its loader placed them.
 void ShowLevelUp() {
-  SpriteSlot &panel = sceneTable[0];
+  SpriteSlot &panel = sceneTable[kResultPanel];
   panel.y += 30;
   const int px = panel.x, py = panel.y;
   digitTable[0].srcX = 8 * (level / 10); // the level before the pass
@@ -78,14 +78,14 @@ void ShowLevelUp() {
   panel.srcX = kResultPanelWidth; // the level-up frame of the panel picture
 
   for (int i = 0; i < 5; i++) {
-    sceneTable[2 + i].mode = 180; // dimmed until LevelUp lights the rewards gained
-    sceneTable[2 + i].y = py + 69 + 19 * i;
+    sceneTable[kFirstRewardRow + i].mode = 180; // dimmed until LevelUp lights the rewards gained
+    sceneTable[kFirstRewardRow + i].y = py + 69 + 19 * i;
   }
   for (int i = 10; i <= 26; i++) digitTable[i].mode = 0;
   SpriteSlot &star = digitTable[9];
   star.mode = 150;
-  star.x = sceneTable[3].x + 35;
-  star.y = sceneTable[3].y + 2;
+  star.x = sceneTable[kFirstRewardRow + 1].x + 35; // beside the star reward's label
+  star.y = sceneTable[kFirstRewardRow + 1].y + 2;
   star.srcX = 8;
 
   LevelUp();

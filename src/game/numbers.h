@@ -10,3 +10,6 @@ void ShowLevelUp(); // turns the result panel of the result lesson into the leve
 // threshold, lies inside it.
 const int kResultPanelWidth = 248;
 const int kResultPanelHeight = 266;
+// The result screen's sceneTable slots that the level-up panel writes: the panel and its five reward labels.
+const int kResultPanel = 0;
+const int kFirstRewardRow = 2;

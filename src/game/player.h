@@ -32,6 +32,7 @@ extern int hp;                  // 0..maxHp
 extern int hpShown;             // what the HP gauge shows; follows hp one unit a frame
 extern int powerGauge;          // 0..100
 extern int powerGaugeShown;
-extern int freeStars;         // earned stars not placed on an action
-extern int levelUpRewards[5]; // filled by the last level-up pass: HP, star, attack, defence, allowance
-extern int returnScene;       // 99 once the tutorial-end state is applied, else 0
+extern int freeStars;                  // earned stars not placed on an action
+extern int levelUpRewards[5];          // filled by the last level-up pass: HP, star, attack, defence, allowance
+extern int returnScene;                // kReturnFromTutorialEnd once the tutorial-end state is applied, else 0
+const int kReturnFromTutorialEnd = 99; // returnScene: the save-slot screen was reached from the tutorial's end

@@ -1,6 +1,7 @@
 // The level table and the level-up pass.
 #include "game/progression.h"
 
+#include "game/numbers.h"
 #include "game/player.h"
 #include "render/renderer.h"
 
@@ -60,7 +61,7 @@ void LevelUp() {
   for (int k = 0; k < 5; k++) {
     int count = levelUpRewards[k];
     if (count == 0) continue;
-    sceneTable[2 + k].mode = 1; // the reward's label on the level-up panel
+    sceneTable[kFirstRewardRow + k].mode = 1; // the reward's label on the level-up panel
     switch (k) {
       case 0: maxHp += 5 * count; break;
       case 1:

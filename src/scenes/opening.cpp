@@ -92,19 +92,13 @@ void UpdateOpening() {
     case 1:
       if (!FadeIn(b1, 5)) return;
       WaitMs(1000);
-      musicFadeLevel = 0;
-      SetMusicVolume(kMusicVolumeQuiet);
-      PlaySound(musicSound, kMusicPlayLoop, 1);
-      musicPlaying = 1;
+      StartMusicQuiet();
       sceneStep = 2;
       break;
     case 2:
       if (!FadeOut(b1, 5)) {
         // The music swells from 6000 to 10000 while the picture fades.
-        if (musicFadeLevel < 4000) {
-          musicFadeLevel += 80;
-          SetMusicVolume(kMusicVolumeQuiet + musicFadeLevel);
-        }
+        RaiseMusic(80);
         return;
       }
       FreeSlot(b1);
@@ -197,9 +191,9 @@ void UpdateOpening() {
     case 30:
       CloseWindow();
       b2.mode = 256;
-      sceneStep = 31;
+      sceneStep = kOpeningThirdPictureFadeIn;
       break;
-    case 31:
+    case kOpeningThirdPictureFadeIn:
       if (!FadeIn(b2, 5)) return;
       sceneStep = 32;
       break;
@@ -248,13 +242,11 @@ void UpdateOpening() {
       break;
     case 41:
       // The music sinks from 9000 to 6000 over 150 frames, then stops.
-      if (musicFadeLevel != 0) {
-        musicFadeLevel -= 20;
-        SetMusicVolume(kMusicVolumeQuiet + musicFadeLevel);
+      if (musicFadeLevel > 0) {
+        LowerMusic(20);
         return;
       }
-      StopSound(musicSound);
-      musicPlaying = 0;
+      StopMusic();
       sceneStep = 42;
       break;
     case 42:
@@ -359,8 +351,7 @@ void LeftClickOpening() {
 // The skip, for a player who has run the game before (the system file existed at boot).
 void RightClickOpening() {
   if (sceneStep > 0 && systemFileFound == 1) {
-    StopSound(musicSound);
-    musicPlaying = 0;
+    StopMusic();
     PlayEffect(kSoundBack);
     messageLineCount = 0;
     SwitchScene(kSceneTitle);

@@ -1,8 +1,9 @@
 // Scene 4, the save-slot screen: three panels showing what each slot holds, a selection frame and a save button.
-// Steps: 0 choosing a panel, 1 panel chosen, 2 button pressed (one frame drawn without it), 3 saving, 4 re-reading
-// the slots, 5 waiting for the click that closes the notice (the dialog layer then leaves the screen).
+// Its steps (scenes/scenes.h) run from choosing a panel to waiting for the click that closes the notice after the
+// save (the dialog layer then leaves the screen).
 #include "core/frame.h"
 #include "core/scene_ids.h"
+#include "game/player.h"
 #include "game/save_file.h"
 #include "platform/kit.h"
 #include "render/images.h"
@@ -15,10 +16,6 @@
 static const int panelX = 79;
 static const int panelY[3] = {100, 187, 274};
 static const int emptyPanelSrcY = 87;
-const int kSelectionFrame = 3; // sceneTable slots of the screen
-const int kSaveButton = 4;
-const int kFirstClearMark = 5;
-const int kFirstSlotDigit = 10; // 20 digits per slot
 const int kButtonDimmed = 150;
 
 // The 20 digits of a panel in groups: slot bytes and x of the group's first digit from the panel's left edge.
@@ -28,20 +25,24 @@ static const int digitGroupXTable[8] = {51, 146, 187, 327, 353, 379, 404, 429};
 static const int kNoticeSaved = 11;
 static const int kNoticeSaveFailed = 12;
 
-// The notice ends the tutorial's final save: the finale the first time, the title afterwards.
-static void LeaveAfterSave() { SwitchScene(tutorialCleared == 0 ? kSceneFinale : kSceneTitle); }
+// The notice ends the save. Reached from the tutorial's end, it leads to the finale the first time and to the
+// title afterwards; reached any other way, there is no finale to show, so it leads to the title.
+static void LeaveAfterSave() {
+  int fromTutorialEnd = returnScene == kReturnFromTutorialEnd;
+  SwitchScene(fromTutorialEnd && tutorialCleared == 0 ? kSceneFinale : kSceneTitle);
+}
 // A failed save stays on the screen, so the player can choose again: the frame is hidden and the button dimmed
 // since the save step, so the panels are simply open to a new choice (or a right click leaves for the finale).
-static void ChooseAgain() { sceneStep = 0; }
+static void ChooseAgain() { sceneStep = kSaveChoosing; }
 const DialogActions savedNoticeActions = {nullptr, nullptr, LeaveAfterSave};
 const DialogActions saveFailedNoticeActions = {nullptr, nullptr, ChooseAgain};
 
 int LoadSaveSlots() {
   ResetSceneStep();
   if (LoadSlotImage(backgroundTable[0], ".\\GDF\\bg08.als", 0, 0, 640, 480, 1) < 0) return -1;
-  if (LoadSlotImage(sceneTable[0], ".\\GDF\\02-03.als", panelX, panelY[0], 482, 87, 1) < 0) return -1;
-  ShareSlotImage(sceneTable[1], sceneTable[0], panelX, panelY[1], 482, 87, 1);
-  ShareSlotImage(sceneTable[2], sceneTable[0], panelX, panelY[2], 482, 87, 1);
+  if (LoadSlotImage(sceneTable[kFirstSlotPanel], ".\\GDF\\02-03.als", panelX, panelY[0], 482, 87, 1) < 0) return -1;
+  ShareSlotImage(sceneTable[kFirstSlotPanel + 1], sceneTable[kFirstSlotPanel], panelX, panelY[1], 482, 87, 1);
+  ShareSlotImage(sceneTable[kFirstSlotPanel + 2], sceneTable[kFirstSlotPanel], panelX, panelY[2], 482, 87, 1);
   if (LoadSlotImage(sceneTable[kSelectionFrame], ".\\GDF\\02-04.als", panelX, 0, 482, 87, 0) < 0) return -1;
   if (LoadSlotImage(sceneTable[kSaveButton], ".\\GDF\\02-05.als", 280, 400, 80, 21, kButtonDimmed) < 0) return -1;
   if (LoadSlotImage(sceneTable[kFirstClearMark], ".\\GDF\\00-21.als", panelX + 55, panelY[0] + 10, 17, 17, 0) < 0)
@@ -77,7 +78,7 @@ int LoadSaveSlots() {
 }
 
 static void ShowEmptyPanel(int k) {
-  sceneTable[k].srcY = emptyPanelSrcY;
+  sceneTable[kFirstSlotPanel + k].srcY = emptyPanelSrcY;
   for (int i = 0; i < 20; i++) sceneTable[kFirstSlotDigit + 20 * k + i].mode = 0;
 }
 
@@ -91,7 +92,7 @@ void ReadSlotList() {
       ShowEmptyPanel(k);
       continue;
     }
-    sceneTable[k].srcY = 0;
+    sceneTable[kFirstSlotPanel + k].srcY = 0;
     SpriteSlot *digit = &sceneTable[kFirstSlotDigit + 20 * k];
     for (int i = 0; i < 20; i++) {
       digit[i].mode = 1;
@@ -109,11 +110,11 @@ void ReadSlotList() {
 
 void UpdateSaveSlots() {
   switch (sceneStep) {
-    case 2:
+    case kSavePressed:
       sceneTable[kSaveButton].mode = 0;
-      sceneStep = 3;
+      sceneStep = kSaving;
       break;
-    case 3:
+    case kSaving:
       // A failed save is told as such; its notice sends the player back to the panels.
       if (SaveSlot() == 0) {
         OpenDialog(kNoticeSaved, 0, savedNoticeActions);
@@ -122,11 +123,11 @@ void UpdateSaveSlots() {
       }
       sceneTable[kSelectionFrame].mode = 0;
       sceneTable[kSaveButton].mode = kButtonDimmed;
-      sceneStep = 4;
+      sceneStep = kSaveRereading;
       break;
-    case 4:
+    case kSaveRereading:
       ReadSlotList();
-      sceneStep = 5;
+      sceneStep = kSaveNoticeWaiting;
       break;
     default: break;
   }
@@ -134,35 +135,35 @@ void UpdateSaveSlots() {
 
 // Empty and occupied panels are picked alike: an occupied slot is overwritten without a question.
 void LeftClickSaveSlots() {
-  if (sceneStep == 0) {
+  if (sceneStep == kSaveChoosing) {
     for (int k = 0; k < 3; k++) {
-      if (!PointerOnSlot(sceneTable[k])) continue;
+      if (!PointerOnSlot(sceneTable[kFirstSlotPanel + k])) continue;
       PlayEffect(kSoundPick);
       sceneTable[kSelectionFrame].mode = 1;
-      sceneTable[kSelectionFrame].y = sceneTable[k].y;
+      sceneTable[kSelectionFrame].y = sceneTable[kFirstSlotPanel + k].y;
       selectedSlot = k;
       sceneTable[kSaveButton].mode = 1;
-      sceneStep = 1;
+      sceneStep = kSaveChosen;
       return;
     }
-  } else if (sceneStep == 1) {
+  } else if (sceneStep == kSaveChosen) {
     if (PointerOnSlot(sceneTable[kSaveButton]) && sceneTable[kSaveButton].mode == 1) {
       PlayEffect(kSoundLessonTitle);
-      sceneStep = 2;
+      sceneStep = kSavePressed;
     }
   }
 }
 
 void RightClickSaveSlots() {
   switch (sceneStep) {
-    case 0:
+    case kSaveChoosing:
       // Leaving before a slot is chosen saves nothing and always goes to the finale.
       SwitchScene(kSceneFinale);
       break;
-    case 1:
+    case kSaveChosen:
       sceneTable[kSelectionFrame].mode = 0;
       sceneTable[kSaveButton].mode = kButtonDimmed;
-      sceneStep = 0;
+      sceneStep = kSaveChoosing;
       break;
     default: break;
   }

@@ -16,6 +16,8 @@ void UpdateBoot();
 const int kOpeningNarrationDisplays = 20;
 extern const char *const openingNarrationTable[kOpeningNarrationDisplays];
 
+// The opening's step that fades in its third picture over the first two (its heaviest frame).
+const int kOpeningThirdPictureFadeIn = 31;
 int LoadOpening();
 void UpdateOpening();
 void LeftClickOpening();
@@ -42,14 +44,28 @@ void UpdateFinale();
 
 // Scene 4, the save-slot screen at the end of the tutorial: LoadScene, UpdateScene, OnLeftClick and OnRightClick
 // cases.
+// Its sceneTable slots: the three panels, the selection frame, the save button, a clear mark per panel and 20
+// digits per panel (day, level, money, date and time of saving).
+const int kFirstSlotPanel = 0;
+const int kSelectionFrame = 3;
+const int kSaveButton = 4;
+const int kFirstClearMark = 5;
+const int kFirstSlotDigit = 10;
+// Its steps.
+const int kSaveChoosing = 0;      // no panel chosen; a right click leaves for the finale
+const int kSaveChosen = 1;        // a panel chosen, the save button lit
+const int kSavePressed = 2;       // the button pressed: one frame drawn without it
+const int kSaving = 3;            // the slot written and its notice opened
+const int kSaveRereading = 4;     // the panels read again
+const int kSaveNoticeWaiting = 5; // waiting for the click that closes the notice
 int LoadSaveSlots();
 void UpdateSaveSlots();
 void LeftClickSaveSlots();
 void RightClickSaveSlots();
 // Fills the three panels, their digits and clear marks from the slot files; called by the loader and after a save.
 void ReadSlotList();
-// What the notices after a save (dialog types 11 and 12) do when closed: a save ends the tutorial (the finale the
-// first time, the title afterwards); a failed save goes back to choosing a slot.
+// What the notices after a save (dialog types 11 and 12) do when closed: a save reached from the tutorial's end
+// leads to the finale the first time, else to the title; a failed save goes back to choosing a slot.
 extern const DialogActions savedNoticeActions;
 extern const DialogActions saveFailedNoticeActions;
 

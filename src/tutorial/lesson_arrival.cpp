@@ -1,5 +1,5 @@
 // Lesson: the arrival (scene 73), second half of the second car lesson. A timed sequence without text or clicks on
-// the midday picture's image set (scene 12's load, run by scene 72 with currentScene already 73): out of black,
+// the midday picture's image set (scene 72 switches to 73 with scene 12's load): out of black,
 // the sign changes with a sound, back to black, and the continue prompt.
 #include "core/frame.h"
 #include "core/scene_ids.h"

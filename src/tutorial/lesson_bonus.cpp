@@ -31,7 +31,7 @@ const int bonusPageCount = sizeof(bonusPageTable) / sizeof(bonusPageTable[0]);
 int LoadLessonBonus() {
   ResetSceneStep();
   if (LoadSlotImage(backgroundTable[0], ".\\GDF\\t09.als", 0, 0, 640, 480, 1) < 0) return -1;
-  if (LoadSlotImage(tutorialTable[0], ".\\GDF\\msw2.als", 70, 390, 500, 80, 0) < 0) return -1;
+  if (LoadLessonWindow(390) < 0) return -1;
   return 0;
 }
 
@@ -39,10 +39,7 @@ void UpdateLessonBonus() {
   switch (sceneStep) {
     case 0:
     case 1: RiseLessonMusic(); break;
-    case 2:
-      PlayEffect(kSoundLessonTitle);
-      ShowLessonPage(bonusPageTable, bonusPageCount, 2);
-      break;
+    case 2: ShowLessonTitle(bonusPageTable, bonusPageCount, 2); break;
     case 28:
       // The music plays on into the result screen, which stops it at its end.
       messageLineCount = 0;

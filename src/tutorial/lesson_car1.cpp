@@ -14,7 +14,7 @@
 #include "ui/sounds.h"
 
 const int kCarWindowMode = 40;
-const int kCarLessonLastStep = 49; // the car's per-frame work runs up to here; step 50 leaves the scene
+const int kCarLessonLastStep = kCar1GettingOff; // the car's per-frame work runs up to here; step 50 leaves
 
 static SpriteSlot &walkBand = tutorialTable[1];
 static SpriteSlot &player = actorTable[kPlayerFigure];
@@ -55,22 +55,24 @@ int LoadLessonCar() {
   ApplyPreset(currentScene == kSceneLessonCar2 ? 2 : 0);
   if (LoadCarScreen() < 0) return -1;
   if (currentScene == kSceneLessonCar2) return LoadLessonCar2Layer();
-  if (LoadSlotImage(tutorialTable[0], ".\\GDF\\msw2.als", 70, 380, 500, 80, 0) < 0) return -1;
+  if (LoadLessonWindow(380) < 0) return -1;
   // The band that shows where the pointer walks the figure.
   if (LoadSlotImage(walkBand, ".\\GDF\\t04.als", 0, 157, 640, 180, 0) < 0) return -1;
   return 0;
 }
 
-// The get-off question of step 48: "yes" ends the lesson (step 49), "no" brings its page back.
+// The get-off question of kCar1ChooseTarget: "yes" ends the lesson, "no" brings its page back.
 static void AcceptGetOff() {
   PlayEffect(kSoundYes);
   CloseDialog();
-  sceneStep = 49;
+  sceneStep = kCar1GettingOff;
 }
 static void DeclineGetOff() { messageLineCount = 3; }
 const DialogActions car1QuestionActions = {AcceptGetOff, DeclineGetOff, nullptr};
 
-static int IsWalkingStep() { return sceneStep == 12 || sceneStep == 24 || sceneStep == 34 || sceneStep == 48; }
+static int IsWalkingStep() {
+  return sceneStep == 12 || sceneStep == 24 || sceneStep == 34 || sceneStep == kCar1ChooseTarget;
+}
 
 // The pointer steers the figure: inside the band from the figure's top down 180
 // pixels, at the right side of the screen it walks right, at the left side
@@ -85,51 +87,23 @@ static void SteerPlayer() {
   }
 }
 
-// The car's own life every frame of the lesson: the figure (only at the walking
-// steps), the scenery, pick-ups, car changes, scrolling and the passengers'
-// shadows.
-static void RunCarFrame() {
-  if (IsWalkingStep() && dialogState == 0) {
-    SteerPlayer();
-    WalkPlayer();
-  } else {
-    // A direction left over from the last walking frame would keep the panels
-    // scrolling under a standing figure.
-    walkDirection = 0;
-  }
+// The car's own life every frame of the lesson: the figure walks only at the walking steps, steered by the
+// pointer; the scenery runs; a car change under way holds the lesson at step 36 until it is over.
+static void RunCarLessonFrame() {
+  int walking = IsWalkingStep() && dialogState == 0;
+  if (walking) SteerPlayer();
   ScrollScenery();
-  UpdatePickup();
-  if (carChangeState != 0) {
-    ChangeCar(1);
-    sceneStep = 36;
-  }
-  if (dialogState == 0) ScrollCar();
-  for (int k = 0; k < 6; k++) {
-    SpriteSlot &shadow = shadowTable[k];
-    const SpriteSlot &passenger = actorTable[k];
-    shadow.x = passenger.x - 1;
-    shadow.y = passenger.y + passenger.height - 8;
-    shadow.mode = -84 < shadow.x && shadow.x < 640 && passenger.mode == 1 ? 1 : 0;
-  }
+  if (carChangeState != 0) sceneStep = 36;
+  RunCarFrame(walking, 1);
 }
 
 void UpdateLessonCar1() {
   if (dialogState == 1) UpdateDialogButtons();
   switch (sceneStep) {
     case 0:
-      musicFadeLevel = 0;
-      StartLessonMusic();
-      sceneStep = 1;
-      break;
     case 1:
-      if (FadeFromBlack(2 + musicPlaying)) sceneStep = 2;
-      RampLessonMusic(50);
-      break;
-    case 2: sceneStep = 3; break;
-    case 3:
-      PlayEffect(kSoundLessonTitle);
-      ShowLessonPage(car1PageTable, car1PageCount, 3);
-      break;
+    case 2: OpenLessonInMusic(); break;
+    case 3: ShowLessonTitle(car1PageTable, car1PageCount, 3); break;
     case 9:
       walkBand.mode = 120;
       ShowLessonPage(car1PageTable, car1PageCount, 9);
@@ -151,14 +125,10 @@ void UpdateLessonCar1() {
     case 36:
       if (carChangeState == 0) sceneStep = 37;
       break;
-    case 37:
-      PlayEffect(kSoundLessonTitle);
-      ShowLessonPage(car1PageTable, car1PageCount, 37);
-      break;
-    case 49:
+    case 37: ShowLessonTitle(car1PageTable, car1PageCount, 37); break;
+    case kCar1GettingOff:
       overlayTable[0].mode = 1;
-      StopSound(musicSound);
-      musicPlaying = 0;
+      StopMusic();
       sceneStep = 50;
       break;
     case 50:
@@ -167,7 +137,7 @@ void UpdateLessonCar1() {
       return;
     default: ShowLessonPage(car1PageTable, car1PageCount, sceneStep); break;
   }
-  if (sceneStep <= kCarLessonLastStep) RunCarFrame();
+  if (sceneStep <= kCarLessonLastStep) RunCarLessonFrame();
   ApplyWindowRule(kCarWindowMode);
 }
 
@@ -188,7 +158,7 @@ void LeftClickLessonCar1() {
         sceneStep = 35;
       }
       return;
-    case 48:
+    case kCar1ChooseTarget:
       // Only over the car itself: the status bar and the message window never
       // ask.
       if (selectedTarget != -1 && 80 < mouseY && mouseY < 380) {

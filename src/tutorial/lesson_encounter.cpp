@@ -24,19 +24,20 @@ const LessonPage encounterTourPageTable[] = {
     {9, 0, 0, "対戦には「通常モード」と「簡易モード」があり、", "どちらで遊ぶかを切り替えられます。", nullptr},
     {11, 1, 0, "まずは通常モードから説明します。", nullptr, nullptr},
     {13, 0, 0, "はじめに、画面の見方を簡単に説明します。", nullptr, nullptr},
-    {15, 0, 0, "左上は、自分のレベル、ＨＰゲージ、パワーゲージです。", nullptr, nullptr},
-    {17, 0, 0, "右上は、相手のレベル、ＨＰゲージ、逃走ゲージです。", nullptr, nullptr},
-    {19, 0, 0, "左は自分の行動アイコンと、選べる回数を示す星です。", nullptr, nullptr},
-    {21, 0, 0, "右は相手の行動アイコンと、その星です。", nullptr, nullptr},
-    {23, 0, 0, "上の中央は、乗車率、経過時間、注目度ゲージです。", nullptr, nullptr},
-    {25, 0, 0, "左下は、対戦をやめるときの終了ボタンです。", nullptr, nullptr},
-    {27, 0, 0, "下の中央は、ムービーとＣＧを切り替えるボタンです。", nullptr, nullptr},
-    {29, 0, 0, "＜行動の優劣について＞", nullptr, nullptr},
+    {15, 0, 0, "左上は、自分のレベル、ＨＰゲージ、パワーゲージです。", nullptr, nullptr, 155, 20, kMarkLeft},
+    {17, 0, 0, "右上は、相手のレベル、ＨＰゲージ、逃走ゲージです。", nullptr, nullptr, 480, 20, kMarkRight},
+    {19, 0, 0, "左は自分の行動アイコンと、選べる回数を示す星です。", nullptr, nullptr, 110, 170, kMarkLeft},
+    {21, 0, 0, "右は相手の行動アイコンと、その星です。", nullptr, nullptr, 490, 170, kMarkRight},
+    {23, 0, 0, "上の中央は、乗車率、経過時間、注目度ゲージです。", nullptr, nullptr, 303, 50, kMarkUp},
+    {25, 0, 0, "左下は、対戦をやめるときの終了ボタンです。", nullptr, nullptr, 13, 385, kMarkDown},
+    {27, 0, 0, "下の中央は、ムービーとＣＧを切り替えるボタンです。", nullptr, nullptr, 303, 400, kMarkDown},
+    {29, 0, 0, "＜行動の優劣について＞", nullptr, nullptr, 0, 0, kMarkHidden},
     {31, 3, 0, "自分の行動は上から、エリア１、エリア２、エリア３、声、", "その下の三つは持っているアイテムです。",
-     "＊今はアイテムを持っていません。"},
-    {33, 1, 0, "相手の行動は上から、ガード１～３、声、逃走、アイテムです。", nullptr, nullptr},
+     "＊今はアイテムを持っていません。", 110, 170, kMarkLeft},
+    {33, 1, 0, "相手の行動は上から、ガード１～３、声、逃走、アイテムです。", nullptr, nullptr, 490, 170,
+     kMarkRight},
     {35, 2, 0, "エリアの行動は、相手が同じエリアをガードすると失敗、", "違うエリアをガードしていれば成功です。",
-     nullptr},
+     nullptr, 0, 0, kMarkHidden},
     {37, 0, 0, "たとえばエリア１は、ガード１には失敗し、", "ガード２とガード３には成功します。", nullptr},
     {39, 1, 0, "エリア２とエリア３も、同じ決まりです。", nullptr, nullptr},
     {41, 0, 0, "声は、相手の声、逃走、アイテムに対して成功します。", nullptr, nullptr},
@@ -50,18 +51,20 @@ const LessonPage encounterEndPageTable[] = {
     // Scene 67 left two lines on screen; this page keeps that count.
     {0, 2, 0, "声が成功すると、次のターンでは", "相手の行動が開いた状態で始まります。", nullptr},
     {2, 1, 0, "二回成功すれば二つ、三回なら三つ開きます。", nullptr, nullptr},
-    {4, 2, 0, "開いた行動と相手の星を合わせて見れば、", "残りの行動も予想できます。", nullptr},
+    {4, 2, 0, "開いた行動と相手の星を合わせて見れば、", "残りの行動も予想できます。", nullptr, 0, 0, kMarkHidden},
     {6, 1, 0, "相手の行動を予想しながら戦いましょう。", nullptr, nullptr},
     {8, 0, 0, "＜相手の弱点について＞", nullptr, nullptr},
     {10, 0, 0, "三つのエリアのうち、一つは必ず相手の弱点です。", nullptr, nullptr},
-    {12, 2, 0, "相手のガードの星がいちばん多いエリアが弱点で、", "今回はエリア１です。", nullptr},
-    {14, 0, 0, "弱点のエリアで成功すると、", "与えるダメージが１．２倍になります。", nullptr},
+    // The guard with the most stars marks the weak area.
+    {12, 2, 0, "相手のガードの星がいちばん多いエリアが弱点で、", "今回はエリア１です。", nullptr, 490, 110,
+     kMarkRight},
+    {14, 0, 0, "弱点のエリアで成功すると、", "与えるダメージが１．２倍になります。", nullptr, 0, 0, kMarkHidden},
     {16, 0, 0, "星の数が同じときは、", "与えたダメージの大きさで見分けるしかありません。", nullptr},
     {18, 1, 0, "＜相手のアイテムについて＞", nullptr, nullptr},
-    {20, 0, 0, "相手も、アイテムを使ってくることがあります。", nullptr, nullptr},
+    {20, 0, 0, "相手も、アイテムを使ってくることがあります。", nullptr, nullptr, 505, 327, kMarkRight},
     {22, 2, 0, "相手のアイテムにエリアの行動を選ぶと、", "ＨＰが減り、パワーゲージも下がります。", nullptr},
     {24, 0, 0, "さらに、パワーアップした状態も", "そこで終わってしまいます。", nullptr},
-    {26, 1, 0, "＜乗車率について＞", nullptr, nullptr},
+    {26, 1, 0, "＜乗車率について＞", nullptr, nullptr, 0, 0, kMarkHidden},
     {28, 2, 0, "乗車率は時間帯や車両で１０％から１２０％まで変わり、", "対戦に大きく影響します。", nullptr},
     {30, 3, 0, "乗車率が高いほど、ダメージの倍率と", "注目度の上がり方が大きくなります。",
      "＊ダメージは、与えるときも受けるときも同じです。"},
@@ -70,11 +73,13 @@ const LessonPage encounterEndPageTable[] = {
     {36, 0, 0, "そのかわり受けるダメージも大きくなるので、", "相手の行動を予想することが大切です。", nullptr},
     {38, 0, 0, "安全にレベルを上げるか、強い相手に挑むかは、", "あなたの選択しだいです。", nullptr},
     {40, 1, 0, "＜危なくなったら＞", nullptr, nullptr},
-    {42, 2, 0, "ターンの行動が始まる前なら、", "終了ボタンで対戦をやめられます。", nullptr},
-    {44, 2, 0, "減ったＨＰと過ぎた時間は戻りませんが、", "それ以外のペナルティはありません。", nullptr},
+    {42, 2, 0, "ターンの行動が始まる前なら、", "終了ボタンで対戦をやめられます。", nullptr, 13, 385, kMarkDown},
+    {44, 2, 0, "減ったＨＰと過ぎた時間は戻りませんが、", "それ以外のペナルティはありません。", nullptr, 0, 0,
+     kMarkHidden},
     {46, 1, 0, "＜ムービー・ＣＧの切替＞", nullptr, nullptr},
     {48, 1, 0, "成功ムービーは、ＣＧの静止画に切り替えられます。", nullptr, nullptr},
-    {50, 2, 0, "このボタンを押すたびに、", "ムービー→ＣＧ→なし、の順に切り替わります。", nullptr},
+    {50, 2, 0, "このボタンを押すたびに、", "ムービー→ＣＧ→なし、の順に切り替わります。", nullptr, 303, 400,
+     kMarkDown},
     {52, 2, 0, "ＣＧやなしにすると、", "ゲームのテンポが速くなります。", nullptr},
 };
 const int encounterEndPageCount = sizeof(encounterEndPageTable) / sizeof(encounterEndPageTable[0]);
@@ -84,9 +89,8 @@ const int encounterEndPageCount = sizeof(encounterEndPageTable) / sizeof(encount
 int LoadLessonEncounter() {
   ApplyPreset(1);
   if (LoadEncounterScreen() < 0) return -1;
-  if (LoadSlotImage(tutorialTable[0], ".\\GDF\\msw2.als", 70, 390, 500, 80, 0) < 0) return -1;
-  if (LoadSlotImage(tutorialTable[1], ".\\GDF\\t00.als", 155, 20, 34, 34, 0) < 0) return -1;
-  tutorialTable[1].srcX = kMarkLeft;
+  if (LoadLessonWindow(390) < 0) return -1;
+  if (LoadPointerMark(155, 20, kMarkLeft) < 0) return -1;
   // Four rule pictures side by side: the area rule, the other areas, the voice's wins, the voice's losses.
   if (LoadSlotImage(rulePicture, ".\\GDF\\t05.als", 245, 155, 150, 156, 0) < 0) return -1;
   return 0;
@@ -106,11 +110,10 @@ static void UpdateEncounterTour() {
       // The fade holds for a second just after it has begun, and the music comes in there.
       if (veil.mode == 6) {
         WaitMs(1000);
-        StartLessonMusic();
-        musicFadeLevel = 0;
+        StartMusicQuiet();
       }
       veil.mode += 5;
-      if (musicPlaying) RampLessonMusic(100);
+      if (musicPlaying) RaiseMusic(100);
       break;
     case 1:
       WaitMs(600);
@@ -129,51 +132,19 @@ static void UpdateEncounterTour() {
       sceneStep = 3;
       break;
     }
-    case 3:
-      PlayEffect(kSoundLessonTitle);
-      ShowLessonPage(encounterTourPageTable, encounterTourPageCount, 3);
-      break;
-    // The tour: mark 1 points at each part of the screen in turn.
-    case 15:
-      ShowMark(1, 155, 20, kMarkLeft);
-      ShowLessonPage(encounterTourPageTable, encounterTourPageCount, 15);
-      break;
-    case 17:
-      ShowMark(1, 480, 20, kMarkRight);
-      ShowLessonPage(encounterTourPageTable, encounterTourPageCount, 17);
-      break;
-    case 19:
-    case 31:
-      ShowMark(1, 110, 170, kMarkLeft);
-      ShowLessonPage(encounterTourPageTable, encounterTourPageCount, sceneStep);
-      break;
-    case 21:
-    case 33:
-      ShowMark(1, 490, 170, kMarkRight);
-      ShowLessonPage(encounterTourPageTable, encounterTourPageCount, sceneStep);
-      break;
-    case 23:
-      ShowMark(1, 303, 50, kMarkUp);
-      ShowLessonPage(encounterTourPageTable, encounterTourPageCount, 23);
-      break;
-    case 25:
-      ShowMark(1, 13, 385, kMarkDown);
-      ShowLessonPage(encounterTourPageTable, encounterTourPageCount, 25);
-      break;
+    case 3: ShowLessonTitle(encounterTourPageTable, encounterTourPageCount, 3); break;
+    // The tour: the pages' pointer mark points at each part of the screen in turn.
     case 27:
       // The window moves up so that the movie-mode button under it stays visible.
-      ShowMark(1, 303, 400, kMarkDown);
       tutorialTable[0].y = 300;
       ShowLessonPage(encounterTourPageTable, encounterTourPageCount, 27);
       break;
     case 29:
-      HideMark(1);
       tutorialTable[0].y = 390;
       ShowLessonPage(encounterTourPageTable, encounterTourPageCount, 29);
       break;
     // The rule pictures, one frame per rule.
     case 35:
-      HideMark(1);
       rulePicture.srcX = 0;
       rulePicture.mode = 1;
       ShowLessonPage(encounterTourPageTable, encounterTourPageCount, 35);
@@ -212,16 +183,16 @@ void UpdateLessonEncounter() {
   ApplyWindowRule(kEncounterWindowMode);
 }
 
-// No click counts during the fade, the banner and the title page's own frame (steps 0 to 3). Step 201 hands over
-// to scene 68 on the same screen: no load, and scene 68 starts at its step 0.
+// No click counts during the fade, the banner and the title page's own frame (steps 0 to 3). The turns' last step
+// hands over to scene 68 on the same screen: no load, and scene 68 starts at its step 0.
 void LeftClickLessonEncounter() {
   if (EncounterTurnTargetClick()) return;
-  if (sceneStep == 201) {
+  if (sceneStep == kTurnsLastStep) {
     if (clickLock != 0) return;
     PlayEffect(kSoundConfirm);
     clickLock = 1;
     sceneStep = 0;
-    currentScene = kSceneLessonEncounterEnd;
+    SwitchSceneKeepingImages(kSceneLessonEncounterEnd);
     return;
   }
   LessonClick(4);
@@ -230,30 +201,9 @@ void LeftClickLessonEncounter() {
 // Scene 68: the closing explanations, on the screen and with the pointer mark that scene 67 left.
 void UpdateLessonEncounterEnd() {
   switch (sceneStep) {
-    case 4:
-    case 14:
-    case 26:
-    case 44:
-      HideMark(1);
-      ShowLessonPage(encounterEndPageTable, encounterEndPageCount, sceneStep);
-      break;
-    case 12:
-      // The guard with the most stars marks the weak area.
-      ShowMark(1, 490, 110, kMarkRight);
-      ShowLessonPage(encounterEndPageTable, encounterEndPageCount, 12);
-      break;
-    case 20:
-      ShowMark(1, 505, 327, kMarkRight);
-      ShowLessonPage(encounterEndPageTable, encounterEndPageCount, 20);
-      break;
-    case 42:
-      ShowMark(1, 13, 385, kMarkDown);
-      ShowLessonPage(encounterEndPageTable, encounterEndPageCount, 42);
-      break;
     case 50:
       tutorialTable[0].y = 300;
       sceneTable[kMovieModeButton].mode = 1;
-      ShowMark(1, 303, 400, kMarkDown);
       ShowLessonPage(encounterEndPageTable, encounterEndPageCount, 50);
       break;
     case 54: EndLesson(2); return;

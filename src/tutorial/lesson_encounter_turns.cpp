@@ -1,4 +1,4 @@
-// Lesson: the encounter, scripted turns (scene 67 from step 51 on). Two full turns and the set-up of a third
+// Lesson: the encounter, scripted turns (scene 67 from kFirstTurnStep on). Two full turns and the set-up of a third
 // against the fixed opponent: the lesson lays out the opponent's picks, asks for one icon at a time, lets the real
 // screen judge each pair and stops after every pair to explain what happened.
 #include "core/frame.h"
@@ -28,12 +28,15 @@ struct TurnTarget {
   int action;
 };
 static const TurnTarget turnTargetTable[] = {
-    {73, Area2}, {75, Area1}, {77, Voice}, {81, -1}, {150, Area3}, {152, Area1}, {154, Voice}, {160, -1},
+    {kPickArea2, Area2}, {kPickArea1, Area1},      {kPickVoice, Voice},      {kStartTurnOne, -1},
+    {kPickArea3, Area3}, {kPickArea1Again, Area1}, {kPickVoiceAgain, Voice}, {kStartTurnTwo, -1},
 };
 
-// Steps in which the prompt strip blinks (first and last step of each range).
+// Steps in which the prompt strip blinks (first and last step of each range): while the player reads or picks.
 static const int blinkRangeTable[][2] = {
-    {52, 77}, {90, 100}, {106, 127}, {133, 136}, {146, 154}, {165, 173}, {179, 182}, {187, 196},
+    {kTurnOnePages, kPickVoice},      {kPairOnePause, kPairOneLast},   {kPairTwoPage, kPairTwoLast},
+    {kPairThreePage, kPairThreeLast}, {kTurnTwoRead, kPickVoiceAgain}, {kPairFourPause, kPairFourLast},
+    {kPairFivePage, kPairFiveLast},   {kPairSixPage, kPairSixLast},
 };
 
 // A blank line 1 and a centred prompt on line 2: the rows of the asked picks.
@@ -41,69 +44,76 @@ static const char *const kBlank = " ";
 static const char *const kStartPrompt = "　　　    　　＜開始をクリックして下さい＞";
 
 const LessonPage encounterTurnPageTable[] = {
-    {52, 2, 0, "まず相手が行動を選びます。", "中央のパネルが［？］になったら、自分が選ぶ番です。", nullptr},
-    {54, 1, 0, "選ぶ行動の数は、いつも中央のパネルの数と同じです。", nullptr, nullptr},
+    {kTurnOnePages, 2, 0, "まず相手が行動を選びます。", "中央のパネルが［？］になったら、自分が選ぶ番です。",
+     nullptr},
+    {54, 1, 0, "選ぶ行動の数は、いつも中央のパネルの数と同じです。", nullptr, nullptr, 250, 116, kMarkDown},
     {56, 2, 0, "今回は１ターンに三つです。", "この数は、相手のレベルによって変わります。", nullptr},
-    {58, 1, 0, "まず、相手の星を見て下さい。", nullptr, nullptr},
+    {58, 1, 0, "まず、相手の星を見て下さい。", nullptr, nullptr, 490, 170, kMarkRight},
     {60, 0, 0, "星の数は、その行動を選べる回数です。", nullptr, nullptr},
     {62, 2, 0, "暗くなった星は、相手がこのターンに", "選んだ行動を表しています。", nullptr},
     {64, 1, 0, "今回、相手はガード１、ガード３、声を選びました。", nullptr, nullptr},
     {66, 2, 0, "どの順番で選んだかはわからないので、", "順番を予想しながら行動を選びます。", nullptr},
-    {68, 3, 0, "自分の星も同じ仕組みで、", "選んだ行動の星が暗くなります。",
-     "＊星の数はレベルが上がると増えます。"},
+    {68, 3, 0, "自分の星も同じ仕組みで、", "選んだ行動の星が暗くなります。", "＊星の数はレベルが上がると増えます。",
+     0, 0, kMarkHidden},
     {70, 1, 0, "では、行動を選んでみましょう。", nullptr, nullptr},
-    {72, 2, 1, "ガード２がないので、まずはエリア２がおすすめです。", "　　　　  ＜エリア２をクリックして下さい＞",
+    {kPickArea2Page, 2, 1, "ガード２がないので、まずはエリア２がおすすめです。",
+     "　　　　  ＜エリア２をクリックして下さい＞", nullptr},
+    {kPickArea1Page, 0, 1, "次は、エリア１を選んでみましょう。", "　　　　  ＜エリア１をクリックして下さい＞",
      nullptr},
-    {74, 0, 1, "次は、エリア１を選んでみましょう。", "　　　　  ＜エリア１をクリックして下さい＞", nullptr},
-    {76, 0, 1, "最後は、声を選んでみましょう。", "　　　　　　  ＜声をクリックして下さい＞", nullptr},
+    {kPickVoicePage, 0, 1, "最後は、声を選んでみましょう。", "　　　　　　  ＜声をクリックして下さい＞", nullptr},
     {78, 3, 0, "すべて選んだら、開始ボタンをクリックします。", "取消ボタンで、選んだ行動を一つずつ戻せます。",
-     "＊今回は取り消しできません。"},
-    {80, 2, 1, kBlank, kStartPrompt, nullptr},
+     "＊今回は取り消しできません。", 0, 0, kMarkHidden},
+    {kStartPage, 2, 1, kBlank, kStartPrompt, nullptr, 210, 320, kMarkRight},
     {82, 2, 0, "開始すると、相手の行動が一つずつ開いて、", "成功か失敗かが判定されます。", nullptr},
     {84, 1, 0, "では、見てみましょう。", nullptr, nullptr},
-    {91, 2, 0, "成功したので、相手にダメージを与えました。", "相手のＨＰを０にすれば、対戦に勝ちです。", nullptr},
-    {93, 1, 0, "ダメージを与えると、パワーゲージもたまります。", nullptr, nullptr},
+    {kPairOnePage, 2, 0, "成功したので、相手にダメージを与えました。", "相手のＨＰを０にすれば、対戦に勝ちです。",
+     nullptr, 485, 18, kMarkRight},
+    {93, 1, 0, "ダメージを与えると、パワーゲージもたまります。", nullptr, nullptr, 155, 37, kMarkLeft},
     {95, 2, 0, "ゲージがいっぱいになると、しばらくの間", "攻撃力と防御力が上がります。", nullptr},
-    {97, 0, 0, "成功ムービーは相手の残りＨＰで三段階に変わり、", "自分のレベルによっても変わります。", nullptr},
+    {97, 0, 0, "成功ムービーは相手の残りＨＰで三段階に変わり、", "自分のレベルによっても変わります。", nullptr, 0,
+     0, kMarkHidden},
     {99, 1, 0, "続きを見てみましょう。", nullptr, nullptr},
-    {106, 1, 0, "失敗です。エリアの行動に、相手は声で応じました。", nullptr, nullptr},
+    {kPairTwoPage, 1, 0, "失敗です。エリアの行動に、相手は声で応じました。", nullptr, nullptr},
     {108, 0, 0, "ＨＰが減り、注目度が上がっています。", nullptr, nullptr},
     {110, 2, 0, "エリアの行動で失敗するとＨＰが減り、", "ＨＰが０になると対戦は失敗で終わります。", nullptr},
     {112, 0, 0, "ゲームオーバーにはなりませんが、", "ＨＰが回復するまで対戦できなくなります。", nullptr},
-    {114, 1, 0, "ここで、注目度ゲージを見て下さい。", nullptr, nullptr},
+    {114, 1, 0, "ここで、注目度ゲージを見て下さい。", nullptr, nullptr, 303, 50, kMarkUp},
     {116, 0, 0, "これは、周りの人たちの注目の度合いを表します。", nullptr, nullptr},
     {118, 2, 0, "自分か相手のどちらかの声で失敗すると、", "注目度が上がります。", nullptr},
     {120, 3, 0, "注目度がいっぱいになるとゲームオーバーです。", "ゲームオーバーになるのは、このときだけです。",
      "＊セーブしていないデータは失われます。"},
-    {122, 2, 0, "今回は、ＨＰが減ると同時に", "注目度も上がってしまいました。", nullptr},
+    {122, 2, 0, "今回は、ＨＰが減ると同時に", "注目度も上がってしまいました。", nullptr, 0, 0, kMarkHidden},
     {124, 1, 0, "声がからむときは、いつも注意が必要です。", nullptr, nullptr},
     {126, 0, 0, "続きを見てみましょう。", nullptr, nullptr},
-    {133, 1, 0, "失敗です。声を出しましたが、相手はガードしていました。", nullptr, nullptr},
+    {kPairThreePage, 1, 0, "失敗です。声を出しましたが、相手はガードしていました。", nullptr, nullptr},
     {135, 2, 0, "注目度は上がりましたが、自分の声なので", "ＨＰは減っていません。", nullptr},
-    {139, 1, 0, "すべて判定されるとターンが終わり、経過時間が１増えます。", nullptr, nullptr},
+    {139, 1, 0, "すべて判定されるとターンが終わり、経過時間が１増えます。", nullptr, nullptr, 260, 50, kMarkUp},
     {141, 2, 0, "経過時間は対戦が終わってから数えられるので、", "対戦の途中で打ち切られることはありません。",
-     nullptr},
-    {145, 1, 0, "２ターン目です。", nullptr, nullptr},
+     nullptr, 0, 0, kMarkHidden},
+    {kTurnTwoPage, 1, 0, "２ターン目です。", nullptr, nullptr},
     {147, 0, 0, "相手はガード２、声、逃走を選びました。", nullptr, nullptr},
-    {149, 2, 1, "まずは、エリア３を選びましょう。", "　　　　  ＜エリア３をクリックして下さい＞", nullptr},
-    {151, 0, 1, "二つ目は、エリア１です。", "　　　　  ＜エリア１をクリックして下さい＞", nullptr},
-    {153, 0, 1, "最後は、声です。", "　　　　　　  ＜声をクリックして下さい＞", nullptr},
+    {kPickArea3Page, 2, 1, "まずは、エリア３を選びましょう。", "　　　　  ＜エリア３をクリックして下さい＞",
+     nullptr},
+    {kPickArea1AgainPage, 0, 1, "二つ目は、エリア１です。", "　　　　  ＜エリア１をクリックして下さい＞", nullptr},
+    {kPickVoiceAgainPage, 0, 1, "最後は、声です。", "　　　　　　  ＜声をクリックして下さい＞", nullptr},
     {155, 0, 0, "前のターンでは声が危なく見えましたが、", "声にも良いところがあります。", nullptr},
     {157, 0, 0, "今回、相手は逃走と声を選んでいて、", "そのどちらにも声なら成功します。", nullptr},
-    {159, 0, 1, "では、開始しましょう。", kStartPrompt, nullptr},
-    {166, 1, 0, "失敗です。エリアの行動に、相手は逃走で応じました。", nullptr, nullptr},
+    {kStartAgainPage, 0, 1, "では、開始しましょう。", kStartPrompt, nullptr},
+    {kPairFourPage, 1, 0, "失敗です。エリアの行動に、相手は逃走で応じました。", nullptr, nullptr},
     {168, 3, 0, "ＨＰが減り、逃走ゲージが上がりました。", "逃走ゲージがいっぱいになると、相手に逃げられます。",
-     "＊これもゲームオーバーにはなりません。"},
+     "＊これもゲームオーバーにはなりません。", 480, 35, kMarkRight},
     {170, 2, 0, "相手のレベルが自分より高いほど、", "逃走ゲージは大きく上がります。", nullptr},
-    {172, 1, 0, "続きを見てみましょう。", nullptr, nullptr},
-    {179, 1, 0, "成功です。相手は別のエリアをガードしていました。", nullptr, nullptr},
+    {172, 1, 0, "続きを見てみましょう。", nullptr, nullptr, 0, 0, kMarkHidden},
+    {kPairFivePage, 1, 0, "成功です。相手は別のエリアをガードしていました。", nullptr, nullptr},
     {181, 1, 0, "続きを見てみましょう。", nullptr, nullptr},
-    {187, 2, 0, "成功です。ダメージはありませんが、", "逃走ゲージが下がりました。", nullptr},
-    {189, 1, 0, "二回続けて成功したので、２コンボです。", nullptr, nullptr},
+    {kPairSixPage, 2, 0, "成功です。ダメージはありませんが、", "逃走ゲージが下がりました。", nullptr, 480, 35,
+     kMarkRight},
+    {189, 1, 0, "二回続けて成功したので、２コンボです。", nullptr, nullptr, 0, 0, kMarkHidden},
     {191, 2, 0, "成功が続くほど、", "与えるダメージが大きくなります。", nullptr},
     {193, 2, 0, "最大コンボ数が多いほど、", "もらえる経験値も増えます。", nullptr},
     {195, 1, 0, "３ターン目を見てみましょう。", nullptr, nullptr},
-    {200, 2, 0, "相手の行動が一つ開いています。", "これが、声が成功したときの効果です。", nullptr},
+    {kTurnThreePage, 2, 0, "相手の行動が一つ開いています。", "これが、声が成功したときの効果です。", nullptr, 357,
+     118, kMarkDown},
 };
 const int encounterTurnPageCount = sizeof(encounterTurnPageTable) / sizeof(encounterTurnPageTable[0]);
 
@@ -114,14 +124,9 @@ static void SetUpTurn(int turn) {
   stepFrames = 0;
 }
 
-// The page step `step` with the pointer mark moved first.
-static void PageWithMark(int step, int x, int y, int frame) {
-  ShowMark(1, x, y, frame);
-  ShowLessonPage(encounterTurnPageTable, encounterTurnPageCount, step);
-}
-
-static void PageWithoutMark(int step) {
-  HideMark(1);
+// A pick page: pointer mark 1 beside the icon asked for, wherever the screen placed it.
+static void PickPage(int step, int action) {
+  ShowMark(1, 100, sceneTable[kPlayerActionIcons + action].y + 3, kMarkLeft);
   ShowLessonPage(encounterTurnPageTable, encounterTurnPageCount, step);
 }
 
@@ -187,18 +192,13 @@ static void BlinkPromptStrip() {
 static void UpdateTurnStep() {
   switch (sceneStep) {
     // Turn 1: Area2 against a guard of area 3 (success), Area1 against her voice, the voice against a guard.
-    case 51:
+    case kFirstTurnStep:
       SetUpTurn(0);
-      sceneStep = 52;
+      sceneStep = kTurnOnePages;
       break;
-    case 54: PageWithMark(54, 250, 116, kMarkDown); break;
-    case 58: PageWithMark(58, 490, 170, kMarkRight); break;
-    case 68: PageWithoutMark(68); break;
-    case 72: PageWithMark(72, 100, sceneTable[kPlayerActionIcons + Area2].y + 3, kMarkLeft); break;
-    case 74: PageWithMark(74, 100, sceneTable[kPlayerActionIcons + Area1].y + 3, kMarkLeft); break;
-    case 76: PageWithMark(76, 100, sceneTable[kPlayerActionIcons + Voice].y + 3, kMarkLeft); break;
-    case 78: PageWithoutMark(78); break;
-    case 80: PageWithMark(80, 210, 320, kMarkRight); break;
+    case kPickArea2Page: PickPage(kPickArea2Page, Area2); break;
+    case kPickArea1Page: PickPage(kPickArea1Page, Area1); break;
+    case kPickVoicePage: PickPage(kPickVoicePage, Voice); break;
     case 86:
       HideBeforePair();
       sceneStep = 87;
@@ -208,14 +208,11 @@ static void UpdateTurnStep() {
     case 89: {
       int power = StepPowerGaugeShown();
       int opponent = StepOpponentHpShown();
-      FinishWhenArrived(power && opponent, 90);
+      FinishWhenArrived(power && opponent, kPairOnePause);
       break;
     }
-    case 90: Pause(200, 91); break;
-    case 91: PageWithMark(91, 485, 18, kMarkRight); break;
-    case 93: PageWithMark(93, 155, 37, kMarkLeft); break;
+    case kPairOnePause: Pause(200, kPairOnePage); break;
     case 97:
-      HideMark(1);
       // The three stages of the success movie, in the slot the rule pictures used.
       if (LoadSlotImage(moviePicture, ".\\GDF\\t16.als", 29, 95, 582, 266, 1) < 0) return;
       moviePicture.srcX = 0;
@@ -237,9 +234,7 @@ static void UpdateTurnStep() {
       FinishWhenArrived(hpArrived && attentionArrived, 105);
       break;
     }
-    case 105: Pause(200, 106); break;
-    case 114: PageWithMark(114, 303, 50, kMarkUp); break;
-    case 122: PageWithoutMark(122); break;
+    case 105: Pause(200, kPairTwoPage); break;
     case 128:
       HideBeforePair();
       sceneStep = 129;
@@ -247,7 +242,7 @@ static void UpdateTurnStep() {
     case 129: Judge(130); break;
     case 130: Pause(500, 131); break;
     case 131: FinishWhenArrived(StepAttentionShown(), 132); break;
-    case 132: Pause(200, 133); break;
+    case 132: Pause(200, kPairThreePage); break;
     case 137:
       HideBeforeTurnEnd();
       sceneStep = 138;
@@ -256,18 +251,16 @@ static void UpdateTurnStep() {
       EndTurn();
       sceneStep = 139;
       break;
-    case 139: PageWithMark(139, 260, 50, kMarkUp); break;
-    case 141: PageWithoutMark(141); break;
     case 143:
       HideLessonPage();
-      sceneStep = 144;
+      sceneStep = kTurnTwoSetUp;
       break;
 
     // Turn 2: Area3 against flight, Area1 against a guard of area 2 (success), the voice against her voice.
-    case 144:
+    case kTurnTwoSetUp:
       WaitMs(1000);
       SetUpTurn(1);
-      sceneStep = 145;
+      sceneStep = kTurnTwoPage;
       break;
     case 161:
       HideLessonPage();
@@ -279,12 +272,10 @@ static void UpdateTurnStep() {
       // The HP bar follows the loss to flight as well, so that it shows what the next page says.
       int escapeArrived = StepEscapeShown();
       int hpArrived = StepHpShown();
-      FinishWhenArrived(escapeArrived && hpArrived, 165);
+      FinishWhenArrived(escapeArrived && hpArrived, kPairFourPause);
       break;
     }
-    case 165: Pause(200, 166); break;
-    case 168: PageWithMark(168, 480, 35, kMarkRight); break;
-    case 172: PageWithoutMark(172); break;
+    case kPairFourPause: Pause(200, kPairFourPage); break;
     case 174:
       HideBeforePair();
       sceneStep = 175;
@@ -297,7 +288,7 @@ static void UpdateTurnStep() {
       FinishWhenArrived(power && opponent, 178);
       break;
     }
-    case 178: Pause(200, 179); break;
+    case 178: Pause(200, kPairFivePage); break;
     case 183:
       HideBeforePair();
       sceneStep = 184;
@@ -309,26 +300,23 @@ static void UpdateTurnStep() {
       FinishPair();
       sceneStep = 186;
       break;
-    case 186: sceneStep = 187; break;
-    case 187: PageWithMark(187, 480, 35, kMarkRight); break;
-    case 189: PageWithoutMark(189); break;
+    case 186: sceneStep = kPairSixPage; break;
     case 197:
       HideBeforeTurnEnd();
       sceneStep = 198;
       break;
     case 198:
       EndTurn();
-      sceneStep = 199;
+      sceneStep = kTurnThreeSetUp;
       break;
 
     // Turn 3 is only laid out: its first panel opens at once, as a successful voice makes it.
-    case 199:
+    case kTurnThreeSetUp:
       WaitMs(1000);
       SetUpTurn(2);
       sceneTable[kOpponentPanels + 0].srcX = 40 * (Guard1 + 1);
-      sceneStep = 200;
+      sceneStep = kTurnThreePage;
       break;
-    case 200: PageWithMark(200, 357, 118, kMarkDown); break;
     default: ShowLessonPage(encounterTurnPageTable, encounterTurnPageCount, sceneStep); break;
   }
 }

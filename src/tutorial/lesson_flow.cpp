@@ -23,16 +23,13 @@ const int flowPageCount = sizeof(flowPageTable) / sizeof(flowPageTable[0]);
 int LoadLessonFlow() {
   ResetSceneStep();
   if (LoadSlotImage(backgroundTable[0], ".\\GDF\\t01.als", 0, 0, 640, 480, 1) < 0) return -1;
-  if (LoadSlotImage(tutorialTable[0], ".\\GDF\\msw2.als", 70, 390, 500, 80, 0) < 0) return -1;
+  if (LoadLessonWindow(390) < 0) return -1;
   return 0;
 }
 
 void UpdateLessonFlow() {
   switch (sceneStep) {
-    case 0:
-      PlayEffect(kSoundLessonTitle);
-      ShowLessonPage(flowPageTable, flowPageCount, 0);
-      break;
+    case 0: ShowLessonTitle(flowPageTable, flowPageCount, 0); break;
     case 12:
       // The diagram stays on screen for the pause before the prompt.
       WaitMs(200);

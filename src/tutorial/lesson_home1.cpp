@@ -15,8 +15,10 @@ const LessonPage home1PageTable[] = {
     {0, 1, 0, "～自宅 ①～", nullptr, nullptr},
     {2, 1, 0, "一日は自宅から始まります。", nullptr, nullptr},
     {4, 2, 0, "自宅では、ステータスの確認やアイテムの購入、", "セーブができます。", nullptr},
-    {6, 3, 0, "ステータスボタンは、駅や車内でも使えます。", " ", "＊アイテムについては、後で説明します。"},
-    {8, 1, 0, "＜目標とボーナス＞", nullptr, nullptr},
+    // Under the status button of the pictured home screen.
+    {6, 3, 0, "ステータスボタンは、駅や車内でも使えます。", " ", "＊アイテムについては、後で説明します。", 212, 26,
+     kMarkUp},
+    {8, 1, 0, "＜目標とボーナス＞", nullptr, nullptr, 0, 0, kMarkHidden},
     {10, 0, 0, "画面の下に、現在の目標とボーナスの条件が出ます。", nullptr, nullptr},
     {12, 0, 0, "目標は、達成するまで変わりません。", nullptr, nullptr},
     {14, 3, 0, "期間内に目標を達成すると、ボーナスがもらえます。", " ",
@@ -31,27 +33,14 @@ int LoadLessonHome1() {
   ResetSceneStep();
   if (LoadSlotImage(backgroundTable[0], ".\\GDF\\t02.als", 0, 0, 640, 480, 1) < 0) return -1;
   if (LoadSlotImage(commuteButton, ".\\GDF\\09-01.als", 540, 360, 80, 21, 1) < 0) return -1;
-  if (LoadSlotImage(tutorialTable[0], ".\\GDF\\msw2.als", 70, 260, 500, 80, 0) < 0) return -1;
-  if (LoadSlotImage(tutorialTable[1], ".\\GDF\\t00.als", 212, 26, 34, 34, 0) < 0) return -1;
-  tutorialTable[1].srcX = kMarkUp;
+  if (LoadLessonWindow(260) < 0) return -1;
+  if (LoadPointerMark(212, 26, kMarkUp) < 0) return -1;
   return 0;
 }
 
 void UpdateLessonHome1() {
   switch (sceneStep) {
-    case 0:
-      PlayEffect(kSoundLessonTitle);
-      ShowLessonPage(home1PageTable, home1PageCount, 0);
-      break;
-    case 6:
-      // Under the status button of the pictured home screen.
-      ShowMark(1, 212, 26, kMarkUp);
-      ShowLessonPage(home1PageTable, home1PageCount, 6);
-      break;
-    case 8:
-      HideMark(1);
-      ShowLessonPage(home1PageTable, home1PageCount, 8);
-      break;
+    case 0: ShowLessonTitle(home1PageTable, home1PageCount, 0); break;
     case 21: HighlightBySrcX(commuteButton, PointerInBox(540, 360, 80, 21)); break;
     case 22:
       PlayEffect(kSoundLeaveHome);

@@ -16,16 +16,15 @@ const LessonPage home2PageTable[] = {
     {2, 1, 0, "～自宅 ②～", nullptr, nullptr},
     {4, 0, 0, "帰宅するとＨＰが回復し、パワーゲージが元に戻ります。", nullptr, nullptr},
     {6, 0, 0, "自宅画面の項目を、ひとつずつ説明していきます。", nullptr, nullptr},
-    {8, 0, 0, "＜ステータス＞", nullptr, nullptr},
+    {8, 0, 0, "＜ステータス＞", nullptr, nullptr, 157, 106, kMarkLeft}, // the status entry of the pictured screen
 };
 const int home2PageCount = sizeof(home2PageTable) / sizeof(home2PageTable[0]);
 
 int LoadLessonHome2() {
   ResetSceneStep();
   if (LoadSlotImage(backgroundTable[0], ".\\GDF\\t11.als", 0, 0, 640, 480, 1) < 0) return -1;
-  if (LoadSlotImage(tutorialTable[0], ".\\GDF\\msw2.als", 70, 390, 500, 80, 0) < 0) return -1;
-  if (LoadSlotImage(tutorialTable[1], ".\\GDF\\t00.als", 157, 106, 34, 34, 0) < 0) return -1;
-  tutorialTable[1].srcX = kMarkLeft;
+  if (LoadLessonWindow(390) < 0) return -1;
+  if (LoadPointerMark(157, 106, kMarkLeft) < 0) return -1;
   if (LoadSlotImage(overlayTable[0], ".\\GDF\\bg00.als", 0, 0, 640, 480, 1) < 0) return -1;
   return 0;
 }
@@ -33,28 +32,11 @@ int LoadLessonHome2() {
 void UpdateLessonHome2() {
   switch (sceneStep) {
     case 0:
-      // The home's sound as the picture appears out of black; the day is in its evening from now on.
-      if (overlayTable[0].mode == 1) {
-        PlayEffect(kSoundEvening);
-        dayPhase = kEvening;
-      }
-      if (FadeFromBlack(5)) {
-        returnScene = 0;
-        sceneStep = 1;
-      }
-      break;
     case 1:
-      WaitMs(1000);
-      sceneStep = 2;
-      break;
     case 2:
-      PlayEffect(kSoundLessonTitle);
-      ShowLessonPage(home2PageTable, home2PageCount, 2);
-      break;
-    case 8:
-      // The status entry of the pictured home screen.
-      ShowMark(1, 157, 106, kMarkLeft);
-      ShowLessonPage(home2PageTable, home2PageCount, 8);
+      // The home's sound as the picture appears out of black; the day is in its evening from now on.
+      if (sceneStep == 0 && overlayTable[0].mode == 1) dayPhase = kEvening;
+      if (OpenLessonFromBlack(home2PageTable, home2PageCount, kSoundEvening, 1000)) returnScene = 0;
       break;
     case 10: SwitchScene(kSceneLessonStatus); return;
     default: ShowLessonPage(home2PageTable, home2PageCount, sceneStep); break;

@@ -14,8 +14,8 @@
 
 const int kResultWindowMode = 40;
 
-static SpriteSlot &resultPanel = sceneTable[0];
-static SpriteSlot &blinkLabel = sceneTable[1];
+static SpriteSlot &resultPanel = sceneTable[kResultPanel];
+static SpriteSlot &blinkLabel = sceneTable[kResultLabel];
 const int kBlinkPlain = 17;   // blinking label frame (srcY) after an ordinary result
 const int kBlinkLevelUp = 34; // the frame announcing a level-up
 
@@ -66,15 +66,16 @@ int LoadLessonResult() {
     return -1;
   if (LoadSlotImage(blinkLabel, ".\\GDF\\00-23.als", 247, 400, 146, 17, 0) < 0) return -1;
   blinkLabel.srcY = kBlinkPlain;
-  if (LoadSlotImage(sceneTable[2], ".\\GDF\\00-29.als", 246, 159, 152, 19, 0) < 0) return -1;
-  for (int k = 1; k < 5; k++) ShareSlotImage(sceneTable[2 + k], sceneTable[2], 246, 159 + 19 * k, 152, 19, 0);
-  for (int k = 0; k < 5; k++) sceneTable[2 + k].srcY = 19 * k;
+  if (LoadSlotImage(sceneTable[kFirstRewardRow], ".\\GDF\\00-29.als", 246, 159, 152, 19, 0) < 0) return -1;
+  for (int k = 1; k < 5; k++)
+    ShareSlotImage(sceneTable[kFirstRewardRow + k], sceneTable[kFirstRewardRow], 246, 159 + 19 * k, 152, 19, 0);
+  for (int k = 0; k < 5; k++) sceneTable[kFirstRewardRow + k].srcY = 19 * k;
   if (LoadSlotImage(digitTable[0], ".\\GDF\\00-00.als", 0, 0, 8, 15, 1) < 0) return -1;
   for (const ResultDigits &d : resultDigitTable) {
     for (int i = 0; i < d.count; i++)
       ShareSlotImage(digitTable[d.first + i], digitTable[0], d.x + 9 * i, d.y, 8, 15, 1);
   }
-  if (LoadSlotImage(tutorialTable[0], ".\\GDF\\msw2.als", 70, 390, 500, 80, 0) < 0) return -1;
+  if (LoadLessonWindow(390) < 0) return -1;
 
   experience = 0;
   gainedExperience = 20;
@@ -123,7 +124,7 @@ void UpdateLessonResult() {
       if (experience == countTarget) {
         if (experience >= nextLevelExperience) blinkLabel.srcY = kBlinkLevelUp;
         stepFrames = 0;
-        sceneStep = 5;
+        sceneStep = kResultLabelBlinks;
       } else {
         PlayEffect(kSoundCountTick);
         experience++;
@@ -131,7 +132,7 @@ void UpdateLessonResult() {
       }
       ShowCountedExperience();
       break;
-    case 5:
+    case kResultLabelBlinks:
       // First shown after 76 frames, then 25 frames on and 25 off.
       stepFrames++;
       if (stepFrames > 75) {
@@ -164,9 +165,9 @@ void UpdateLessonResult() {
 // The counting cannot be cut short: the screen takes a click only once the label blinks (after its first 25
 // frames) and on its last page, and neither click plays a sound.
 void LeftClickLessonResult() {
-  if (sceneStep == 5) {
+  if (sceneStep == kResultLabelBlinks) {
     if (stepFrames >= 25) sceneStep = 6;
-  } else if (sceneStep == 9) {
+  } else if (sceneStep == kResultLastPage) {
     sceneStep = 10;
   }
 }

@@ -14,13 +14,13 @@
 const int kShopWindowMode = 50;
 const int kTutorialEndPreset = 9;
 
-static SpriteSlot &shopPicture = sceneTable[0]; // the shop screen, later the option screen
-static SpriteSlot &sleepButton = sceneTable[1];
+static SpriteSlot &shopPicture = sceneTable[kShopPicture];
+static SpriteSlot &sleepButton = sceneTable[kSleepButton];
 static SpriteSlot &shopMark = tutorialTable[1];
 static SpriteSlot &veil = overlayTable[0];
 
 const LessonPage shopPageTable[] = {
-    {1, 1, 0, "＜買い物＞", nullptr, nullptr},
+    {1, 1, 0, "＜買い物＞", nullptr, nullptr, 157, 127, kMarkLeft},
     {4, 1, 0, "アイテムは、所持金を使って買います。", nullptr, nullptr},
     {6, 2, 0, "アイテム名にポインタを合わせると、", "そのアイテムの説明が表示されます。", nullptr},
     {8, 3, 0, "アイテムをクリックしてから購入ボタンを押すと、", "そのアイテムを買うことができます。",
@@ -33,7 +33,8 @@ const LessonPage shopPageTable[] = {
      "＊上書きするときは、気をつけて下さい。"},
     {23, 2, 0, "セーブは自宅でしかできないので、", "ゲームの進み具合に合わせてセーブしましょう。", nullptr},
     {25, 1, 0, "＜オプション＞", nullptr, nullptr},
-    {28, 1, 0, "＜ゲームスピード設定＞", nullptr, nullptr},
+    // The game-speed setting of the pictured option screen.
+    {28, 1, 0, "＜ゲームスピード設定＞", nullptr, nullptr, 303, 170, kMarkDown},
     {30, 0, 0, "ゲームの速さを調節できます。", nullptr, nullptr},
     {32, 3, 0, "難しさは変わらないので、", "遊びやすい速さに設定して下さい。",
      "＊この設定は、すべてのセーブデータで共通です。"},
@@ -45,12 +46,13 @@ const LessonPage shopPageTable[] = {
      "難しいかもしれませんが、そこから育てることもできます。", nullptr},
     {42, 0, 0, "このボタンを使っても、特に不利なことはありません。", "自分のスタイルに合わせて使って下さい。",
      nullptr},
-    {46, 1, 0, "＜タイトルへ＞", nullptr, nullptr},
+    {46, 1, 0, "＜タイトルへ＞", nullptr, nullptr, 157, 211, kMarkLeft},
     {48, 2, 0, "タイトル画面に戻ります。", "セーブしていないデータは失われます。", nullptr},
-    {50, 1, 0, "＜就寝＞", nullptr, nullptr},
+    {50, 1, 0, "＜就寝＞", nullptr, nullptr, 0, 0, kMarkHidden},
     {52, 2, 0, "就寝ボタンを押すと一日が終わり、", "次の朝が始まります。", nullptr},
     {54, 3, 1, "これでチュートリアルは終わりです。お疲れさまでした。",
-     "           ＜就寝ボタンをクリックして下さい＞", "       ＊チュートリアル終了状態のセーブが出来ます。"},
+     "           ＜就寝ボタンをクリックして下さい＞", "       ＊チュートリアル終了状態のセーブが出来ます。", 563,
+     320, kMarkDown},
 };
 const int shopPageCount = sizeof(shopPageTable) / sizeof(shopPageTable[0]);
 
@@ -60,9 +62,8 @@ int LoadLessonShop() {
   if (LoadSlotImage(shopPicture, ".\\GDF\\t14.als", 0, 0, 640, 480, 0) < 0) return -1;
   if (LoadSlotImage(sleepButton, ".\\GDF\\09-01.als", 540, 360, 80, 21, 0) < 0) return -1;
   sleepButton.srcY = 21;
-  if (LoadSlotImage(tutorialTable[0], ".\\GDF\\msw2.als", 70, 390, 500, 80, 0) < 0) return -1;
-  if (LoadSlotImage(shopMark, ".\\GDF\\t00.als", 157, 127, 34, 34, 0) < 0) return -1;
-  shopMark.srcX = kMarkLeft;
+  if (LoadLessonWindow(390) < 0) return -1;
+  if (LoadPointerMark(157, 127, kMarkLeft) < 0) return -1;
   if (LoadSlotImage(veil, ".\\GDF\\bg00.als", 0, 0, 640, 480, 1) < 0) return -1;
   return 0;
 }
@@ -83,7 +84,6 @@ void UpdateLessonShop() {
       break;
     case 1:
       PlayEffect(kSoundConfirm);
-      ShowMark(1, 157, 127, kMarkLeft);
       ShowLessonPage(shopPageTable, shopPageCount, 1);
       break;
     case 3:
@@ -125,11 +125,6 @@ void UpdateLessonShop() {
       if (LoadSlotImage(shopPicture, ".\\GDF\\t15.als", 0, 0, 640, 480, 1) < 0) return;
       sceneStep = 28;
       break;
-    case 28:
-      // The game-speed setting of the pictured option screen.
-      ShowMark(1, 303, 170, kMarkDown);
-      ShowLessonPage(shopPageTable, shopPageCount, 28);
-      break;
     case 34:
       shopMark.y = 295;
       tutorialTable[0].y = 200;
@@ -147,30 +142,24 @@ void UpdateLessonShop() {
       break;
     case 46:
       PlayEffect(kSoundConfirm);
-      ShowMark(1, 157, 211, kMarkLeft);
       tutorialTable[0].y = 390;
       ShowLessonPage(shopPageTable, shopPageCount, 46);
       break;
-    case 50:
-      PlayEffect(kSoundLessonTitle);
-      HideMark(1);
-      ShowLessonPage(shopPageTable, shopPageCount, 50);
-      break;
+    case 50: ShowLessonTitle(shopPageTable, shopPageCount, 50); break;
     case 54:
-      ShowMark(1, 563, 320, kMarkDown);
       sleepButton.mode = 1;
       tutorialTable[0].y = 200;
       ShowLessonPage(shopPageTable, shopPageCount, 54);
       break;
-    case 55: HighlightBySrcX(sleepButton, PointerInBox(540, 360, 80, 21)); break;
-    case 56:
+    case kSleepButtonStep: HighlightBySrcX(sleepButton, PointerInBox(540, 360, 80, 21)); break;
+    case kFallAsleep:
       messageLineCount = 0;
       HideMark(1);
       veil.mode = 256;
       PlayEffect(kSoundSleep);
-      sceneStep = 57;
+      sceneStep = kSleepFade;
       break;
-    case 57:
+    case kSleepFade:
       // One alpha step a frame, 255 frames to black, then the save-slot screen with the state to be saved.
       if (FadeToBlack(1)) {
         WaitMs(1000);
@@ -184,10 +173,10 @@ void UpdateLessonShop() {
   ApplyWindowRule(kShopWindowMode);
 }
 
-// Step 55 takes only the lit sleep button; every other step has the generic advance.
+// The sleep button's step takes only the lit button; every other step has the generic advance.
 void LeftClickLessonShop() {
-  if (sceneStep == 55) {
-    if (sleepButton.srcX == 80) sceneStep = 56;
+  if (sceneStep == kSleepButtonStep) {
+    if (sleepButton.srcX == 80) sceneStep = kFallAsleep;
     return;
   }
   LessonClick(0);

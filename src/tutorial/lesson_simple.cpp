@@ -29,32 +29,16 @@ const int simplePageCount = sizeof(simplePageTable) / sizeof(simplePageTable[0])
 int LoadLessonSimple() {
   ResetSceneStep();
   if (LoadSlotImage(backgroundTable[0], ".\\GDF\\t06.als", 0, 0, 640, 480, 1) < 0) return -1;
-  if (LoadSlotImage(tutorialTable[0], ".\\GDF\\msw2.als", 70, 390, 500, 80, 0) < 0) return -1;
+  if (LoadLessonWindow(390) < 0) return -1;
   if (LoadSlotImage(simplePicture, ".\\GDF\\t08.als", 29, 107, 582, 266, 0) < 0) return -1;
   return 0;
-}
-
-// Steps 0 and 1 of the simple and bonus lessons: the music starts quiet and rises 100 a frame to full volume
-// (about 40 frames) before the title page.
-void RiseLessonMusic() {
-  if (sceneStep == 0) {
-    StartLessonMusic();
-    musicFadeLevel = 0;
-    sceneStep = 1;
-    return;
-  }
-  RampLessonMusic(100);
-  if (musicFadeLevel >= 4000) sceneStep = 2;
 }
 
 void UpdateLessonSimple() {
   switch (sceneStep) {
     case 0:
     case 1: RiseLessonMusic(); break;
-    case 2:
-      PlayEffect(kSoundLessonTitle);
-      ShowLessonPage(simplePageTable, simplePageCount, 2);
-      break;
+    case 2: ShowLessonTitle(simplePageTable, simplePageCount, 2); break;
     case 14:
       simplePicture.mode = 1;
       ShowLessonPage(simplePageTable, simplePageCount, 14);

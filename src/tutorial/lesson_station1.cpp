@@ -14,13 +14,13 @@ static SpriteSlot &timeSlotBar = sceneTable[27];
 const LessonPage station1PageTable[] = {
     {2, 1, 0, "～駅 ①～", nullptr, nullptr},
     {4, 0, 0, "駅では、乗車位置と乗車時刻を選びます。", nullptr, nullptr},
-    {6, 0, 0, "ここでも、ステータスの確認や買い物ができます。", nullptr, nullptr},
+    {6, 0, 0, "ここでも、ステータスの確認や買い物ができます。", nullptr, nullptr, 212, 26, kMarkUp},
     {8, 0, 0, "車両の数は、ゲームが進むと２両から４両に増えます。", nullptr, nullptr},
     {10, 2, 0, "乗車した後も車両の間を移動できるので、", "乗車位置はスタート地点にすぎません。", nullptr},
     {12, 3, 0, "乗車時刻によって、混み具合や乗客の種類が変わります。", " ",
      "＊混み具合については、後で説明します。"},
     {14, 1, 0, "今回は、７：００の電車に乗りましょう。", nullptr, nullptr},
-    {16, 2, 1, " ", "          ＜ [７：００～]をクリックして下さい＞", nullptr},
+    {16, 2, 1, " ", "          ＜ [７：００～]をクリックして下さい＞", nullptr, 115, 235, kMarkLeft},
 };
 const int station1PageCount = sizeof(station1PageTable) / sizeof(station1PageTable[0]);
 
@@ -29,9 +29,8 @@ int LoadLessonStation1() {
   if (LoadSlotImage(backgroundTable[0], ".\\GDF\\t03.als", 0, 0, 640, 480, 1) < 0) return -1;
   if (LoadSlotImage(timeSlotBar, ".\\GDF\\00-32.als", 30, 240, 80, 21, 0) < 0) return -1;
   timeSlotBar.srcY = 84;
-  if (LoadSlotImage(tutorialTable[0], ".\\GDF\\msw2.als", 70, 390, 500, 80, 0) < 0) return -1;
-  if (LoadSlotImage(tutorialTable[1], ".\\GDF\\t00.als", 115, 220, 34, 34, 0) < 0) return -1;
-  tutorialTable[1].srcX = kMarkLeft;
+  if (LoadLessonWindow(390) < 0) return -1;
+  if (LoadPointerMark(115, 220, kMarkLeft) < 0) return -1;
   ShareSlotImage(tutorialTable[2], tutorialTable[1], 303, 280, 34, 34, 0);
   tutorialTable[2].srcX = kMarkDown;
   if (LoadSlotImage(overlayTable[0], ".\\GDF\\bg00.als", 0, 0, 640, 480, 1) < 0) return -1;
@@ -41,17 +40,10 @@ int LoadLessonStation1() {
 void UpdateLessonStation1() {
   switch (sceneStep) {
     case 0:
-      // The station's sound as the picture appears out of black.
-      if (overlayTable[0].mode == 1) PlayEffect(kSoundStation);
-      if (FadeFromBlack(5)) sceneStep = 1;
-      break;
     case 1:
-      WaitMs(2700);
-      sceneStep = 2;
-      break;
     case 2:
-      PlayEffect(kSoundLessonTitle);
-      ShowLessonPage(station1PageTable, station1PageCount, 2);
+      // The station's sound as the picture appears out of black.
+      OpenLessonFromBlack(station1PageTable, station1PageCount, kSoundStation, 2700);
       break;
     case 4:
       // The boarding positions and the departure times of the picture.
@@ -61,7 +53,6 @@ void UpdateLessonStation1() {
       break;
     case 6:
       // The status and shop buttons.
-      ShowMark(1, 212, 26, kMarkUp);
       ShowMark(2, 563, 320, kMarkDown);
       ShowLessonPage(station1PageTable, station1PageCount, 6);
       break;
@@ -69,10 +60,6 @@ void UpdateLessonStation1() {
       HideMark(1);
       HideMark(2);
       ShowLessonPage(station1PageTable, station1PageCount, 8);
-      break;
-    case 16:
-      ShowMark(1, 115, 235, kMarkLeft);
-      ShowLessonPage(station1PageTable, station1PageCount, 16);
       break;
     case 17:
       // The fixed box of the 7:00 entry; the bar itself stays invisible until hovered.

@@ -26,7 +26,7 @@ int LoadLessonStation2() {
   if (LoadSlotImage(backgroundTable[0], ".\\GDF\\t10.als", 0, 0, 640, 480, 1) < 0) return -1;
   if (LoadSlotImage(goHomeButton, ".\\GDF\\10-01.als", 20, 360, 80, 20, 1) < 0) return -1;
   goHomeButton.srcY = 20;
-  if (LoadSlotImage(tutorialTable[0], ".\\GDF\\msw2.als", 70, 390, 500, 80, 0) < 0) return -1;
+  if (LoadLessonWindow(390) < 0) return -1;
   if (LoadSlotImage(overlayTable[0], ".\\GDF\\bg00.als", 0, 0, 640, 480, 1) < 0) return -1;
   return 0;
 }
@@ -34,17 +34,10 @@ int LoadLessonStation2() {
 void UpdateLessonStation2() {
   switch (sceneStep) {
     case 0:
-      // The station's sound as the picture appears out of black.
-      if (overlayTable[0].mode == 1) PlayEffect(kSoundStation);
-      if (FadeFromBlack(5)) sceneStep = 1;
-      break;
     case 1:
-      WaitMs(1800);
-      sceneStep = 2;
-      break;
     case 2:
-      PlayEffect(kSoundLessonTitle);
-      ShowLessonPage(station2PageTable, station2PageCount, 2);
+      // The station's sound as the picture appears out of black.
+      OpenLessonFromBlack(station2PageTable, station2PageCount, kSoundStation, 1800);
       break;
     case 13: HighlightBySrcX(goHomeButton, PointerInBox(20, 360, 80, 20)); break;
     case 14:

@@ -13,14 +13,11 @@
 
 const int kStatusWindowMode = 30;
 
-static SpriteSlot &freeStarMark = sceneTable[10];
-const int kFirstActionIcon = 31; // sceneTable 31..34: the four actions; 35..38: their star bars
-const int kFirstStarBar = 35;
-const int kFirstStockIcon = 40; // sceneTable 40..44: the five usable stock places
-static SpriteSlot &itemPanel = sceneTable[59];
-static SpriteSlot &useButton = sceneTable[60];
-static SpriteSlot &sortButton = sceneTable[61];
-static SpriteSlot &selectionFrame = sceneTable[62];
+static SpriteSlot &freeStarMark = sceneTable[kFreeStarMark];
+static SpriteSlot &itemPanel = sceneTable[kItemPanel];
+static SpriteSlot &useButton = sceneTable[kUseButton];
+static SpriteSlot &sortButton = sceneTable[kSortButton];
+static SpriteSlot &selectionFrame = sceneTable[kStockSelection];
 static SpriteSlot &statusMark = tutorialTable[1];
 static SpriteSlot &handItemPicture = tutorialTable[2];
 const int kButtonDimmed = 180;
@@ -37,17 +34,18 @@ const LessonPage statusPageTable[] = {
     {16, 2, 0, "この★は、４つの行動に自由に付けることができます。",
      "★はレベルが上がると増えるので、必ず付けましょう。", nullptr},
     {18, 2, 1, "いま、付けられる★が１つあります。付けてみましょう。",
-     "　　＜★を増やしたいアイコンをクリックして下さい＞", nullptr},
+     "　　＜★を増やしたいアイコンをクリックして下さい＞", nullptr, 0, 0, kMarkHidden},
     {22, 2, 0, "付けた★は、右クリックでいつでも外せます。", "どの行動も★は１～６個で、０にはなりません。", nullptr},
+    // The encounter-mode setting at the bottom left.
     {24, 0, 0, "対戦モード設定が「通常」のときは、相手を左クリックで",
-     "通常モード、右クリックで簡易モードになります。", nullptr},
+     "通常モード、右クリックで簡易モードになります。", nullptr, 12, 410, kMarkRight},
     {26, 0, 0, "「簡易」にすると、すべての対戦が簡易モードになります。", "簡易モードだけで遊ぶ人には便利です。",
      nullptr},
     {28, 1, 0, "現在の所持金です。", nullptr, nullptr},
     {30, 3, 0, "この３つの枠が、持ち歩いているアイテムです。", "その下の５つの枠は、ストックです。",
      "＊ストックの枠は、買い物で増やせます。"},
     {32, 2, 0, "対戦で使えるのは、持ち歩いているアイテムだけです。", "ストックのアイテムは、この画面で使います。",
-     nullptr},
+     nullptr, 0, 0, kMarkHidden},
     {34, 3, 0, "アイテムを選んで使用ボタンを押すと、", "そのアイテムを使うことができます。",
      "＊対戦用のアイテムは、ここでは使えません。"},
     {36, 2, 0, "アイテムを選んだまま別の枠をクリックすると、", "２つのアイテムが入れ替わります。", nullptr},
@@ -85,9 +83,8 @@ int LoadLessonStatus() {
   ShareSlotImage(sortButton, useButton, 506, buttonY, 55, 21, 1);
   sortButton.srcY = 21;
   if (LoadSlotImage(selectionFrame, ".\\GDF\\30-07.als", 0, 0, 40, 40, 0) < 0) return -1;
-  if (LoadSlotImage(tutorialTable[0], ".\\GDF\\msw2.als", 70, 390, 500, 80, 0) < 0) return -1;
-  if (LoadSlotImage(statusMark, ".\\GDF\\t00.als", 6, 42, 34, 34, 0) < 0) return -1;
-  statusMark.srcX = kMarkRight;
+  if (LoadLessonWindow(390) < 0) return -1;
+  if (LoadPointerMark(6, 42, kMarkRight) < 0) return -1;
   if (LoadSlotImage(handItemPicture, ".\\GDF\\t13.als", 29, 95, 582, 266, 0) < 0) return -1;
   if (LoadSlotImage(overlayTable[0], ".\\GDF\\bg00.als", 0, 0, 640, 480, 0) < 0) return -1;
   RefreshStockIcons();
@@ -126,10 +123,6 @@ void UpdateLessonStatus() {
       statusMark.y += MarkStepAt(16);
       ShowLessonPage(statusPageTable, statusPageCount, 16);
       break;
-    case 18:
-      HideMark(1);
-      ShowLessonPage(statusPageTable, statusPageCount, 18);
-      break;
     case 20:
       HideLessonPage();
       sceneStep = 21;
@@ -137,11 +130,6 @@ void UpdateLessonStatus() {
     case 21:
       WaitMs(300);
       sceneStep = 22;
-      break;
-    case 24:
-      // The encounter-mode setting at the bottom left.
-      ShowMark(1, 12, 410, statusMark.srcX);
-      ShowLessonPage(statusPageTable, statusPageCount, 24);
       break;
     case 28:
       statusMark.x = 400;
@@ -152,10 +140,6 @@ void UpdateLessonStatus() {
     case 30:
       statusMark.srcX = kMarkDown;
       ShowLessonPage(statusPageTable, statusPageCount, 30);
-      break;
-    case 32:
-      HideMark(1);
-      ShowLessonPage(statusPageTable, statusPageCount, 32);
       break;
     case 34:
       // The first stock place selected, as a player's click would leave it.
@@ -211,10 +195,10 @@ void UpdateLessonStatus() {
   ApplyWindowRule(kStatusWindowMode);
 }
 
-// Step 19: the free star goes on the action whose icon is clicked; a click beside the icons does nothing. The
-// generic advance runs after it, and cannot fire at step 19 since its page left the lock on.
+// kFreeStarStep: the free star goes on the action whose icon is clicked; a click beside the icons does nothing.
+// The generic advance runs after it, and cannot fire at that step since its page left the lock on.
 void LeftClickLessonStatus() {
-  if (sceneStep == 19) {
+  if (sceneStep == kFreeStarStep) {
     for (int k = 0; k < 4; k++) {
       if (!PointerOnSlot(sceneTable[kFirstActionIcon + k])) continue;
       PlayEffect(kSoundStar);

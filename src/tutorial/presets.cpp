@@ -147,7 +147,8 @@ void ApplyPreset(int preset) {
       for (int i = 0; i < 3; i++) itemGrades[i] = 0;
       junkPickups = 1;
       for (int i = 0; i < 5; i++) exFlags[i] = 0;
-      returnScene = 99; // tells the save-slot screen that it was reached from the end of the tutorial
+      returnScene =
+          kReturnFromTutorialEnd; // tells the save-slot screen that it was reached from the end of the tutorial
       break;
     default: break;
   }

@@ -33,6 +33,12 @@ int LoadLessonStation1();
 void UpdateLessonStation1();
 void LeftClickLessonStation1();
 int LoadLessonCar(); // the shared load of scenes 66 and 72
+// Steps of the car lessons that their get-off questions and the tests refer to.
+const int kCar1ChooseTarget = 48; // the player walks up to the passenger; a click behind her asks the question
+const int kCar1GettingOff = 49;   // "yes": the screen goes dark and the lesson ends
+const int kCar2GetOffButton = 15; // waits for a click on the lit get-off button
+const int kCar2AskGetOff = 16;    // the question opens
+const int kCar2LeavingTrain = 18; // "yes": the veil darkens with the music, then the arrival
 // What the car lessons' get-off questions (dialog types 60 and 61) do with their answers.
 extern const DialogActions car1QuestionActions;
 extern const DialogActions car2QuestionActions;
@@ -50,10 +56,16 @@ void LeftClickLessonSimple();
 int LoadLessonBonus();
 void UpdateLessonBonus();
 void LeftClickLessonBonus();
+// The result screen's blinking label (sceneTable; the panel and the reward rows are in game/numbers.h).
+const int kResultLabel = 1;
+// Its two steps that take a click: the blinking label after the count, and the last page.
+const int kResultLabelBlinks = 5;
+const int kResultLastPage = 9;
 int LoadLessonResult();
 void UpdateLessonResult();
 void LeftClickLessonResult();
-int LoadLessonCar2Layer(); // scene 72's tutorial layer, added by LoadLessonCar after the car screen
+const int kTrainMarker = 17; // sceneTable: the second car lesson's train on its route
+int LoadLessonCar2Layer();   // scene 72's tutorial layer, added by LoadLessonCar after the car screen
 void UpdateLessonCar2();
 void LeftClickLessonCar2();
 void UpdateLessonArrival();
@@ -63,9 +75,26 @@ void LeftClickLessonStation2();
 int LoadLessonHome2();
 void UpdateLessonHome2();
 void LeftClickLessonHome2();
+// The status screen's sceneTable slots: the free star's mark, the four actions and their star bars, the item
+// panel's use and sort buttons, and the stock's selection frame (the stock places and the item panel are the
+// game's, game/items.h).
+const int kFreeStarMark = 10;
+const int kFirstActionIcon = 31;
+const int kFirstStarBar = 35;
+const int kUseButton = 60;
+const int kSortButton = 61;
+const int kStockSelection = 62;
+const int kFreeStarStep = 19; // its step that waits for the click on the action that gets the free star
 int LoadLessonStatus();
 void UpdateLessonStatus();
 void LeftClickLessonStatus();
+// The shop lesson's sceneTable slots: the pictured shop (later the option screen) and the sleep button.
+const int kShopPicture = 0;
+const int kSleepButton = 1;
+// Its last steps: waiting for the lit sleep button, the click's step, the fade into the save-slot screen.
+const int kSleepButtonStep = 55;
+const int kFallAsleep = 56;
+const int kSleepFade = 57;
 int LoadLessonShop();
 void UpdateLessonShop();
 void LeftClickLessonShop();

@@ -12,3 +12,12 @@ const int kMusicPlayLoop = 3;       // PlaySound's mode: loop in the background
 
 // The music's volume in the kit's units (10000 full, 100 per dB).
 void SetMusicVolume(int volume);
+
+// The music's fades, shared by the opening and the lessons. StartMusicQuiet plays the music in a loop at
+// kMusicVolumeQuiet with musicFadeLevel 0. RaiseMusic (once a frame) adds `step` to the level until it reaches
+// kMusicFadeTop; LowerMusic takes `step` off it while it is above 0; both set the volume to match. StopMusic stops
+// the music where it is.
+void StartMusicQuiet();
+void RaiseMusic(int step);
+void LowerMusic(int step);
+void StopMusic();

@@ -1,8 +1,9 @@
-// The train car screen on the headless kit with the generated game data. walkDirection is set directly, and each
-// frame runs the car mechanics in the order the first car lesson runs them.
+// The train car screen on the headless kit with the generated game data, loaded by the car lessons' own load.
+// walkDirection is set directly in place of the lesson's steering, and each frame is the car's own frame.
 #include <gtest/gtest.h>
 
 #include "app/shell.h"
+#include "core/frame.h"
 #include "core/scene_ids.h"
 #include "encounter/car.h"
 #include "encounter/screen_fixture.h"
@@ -17,23 +18,17 @@ namespace {
 class CarScreenTest : public ScreenTest {
  protected:
   void Load(int scene) {
-    currentScene = scene;
     walkDirection = 0;
     walkFrameTimer = 0;
     carChangeState = 0;
     pickupStep = 0;
     dialogState = 0;
     mouseX = mouseY = 0;
-    ApplyPreset(scene == kSceneLessonCar2 ? 2 : 0); // as the car lessons load the screen
-    ASSERT_EQ(LoadCarScreen(), 0);
+    SwitchScene(scene);
+    ASSERT_EQ(quitRequested, 0);
   }
 
-  static void Frame() {
-    WalkPlayer();
-    UpdatePickup();
-    if (carChangeState != 0) ChangeCar(currentScene == kSceneLessonCar1 ? 1 : 0);
-    ScrollCar();
-  }
+  static void Frame() { RunCarFrame(1, currentScene == kSceneLessonCar1 ? 1 : 0); }
 
   // Runs frames until the condition holds; returns the number of frames run, or -1 after `limit` frames.
   template <typename Condition>
@@ -181,12 +176,12 @@ TEST_F(CarScreenTest, PickingUpTheFloorItem) {
   EXPECT_EQ(sceneTable[kPickupMarker].y, 157 + 188);
   walkDirection = 0;
   Frame();
-  // The lesson's click on the marker; while the pick-up runs only UpdatePickup is called.
+  // The lesson's click on the marker; the pick-up holds walking and scrolling.
   stepFrames = 0;
   pickupStep = 1;
   dialogState = 9;
   for (int f = 1; f <= 40; f++) {
-    UpdatePickup();
+    Frame();
     EXPECT_EQ(pickupSlots[2].present, f < 14 ? 1 : 0) << "frame " << f;
     EXPECT_EQ(pickupStep, f < 40 ? 1 : 0) << "frame " << f;
   }

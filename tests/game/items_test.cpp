@@ -69,10 +69,10 @@ TEST(SortStock, PacksAndOrdersTheUsablePlaces) {
 TEST(ShowItemPanel, FramesOfBothColumns) {
   const int cases[][3] = {{1, 0, 0}, {6, 0, 380}, {7, 250, 0}, {12, 250, 380}};
   for (const auto &c : cases) {
-    sceneTable[59] = SpriteSlot{};
+    sceneTable[kItemPanel] = SpriteSlot{};
     ShowItemPanel(c[0]);
-    EXPECT_EQ(sceneTable[59].srcX, c[1]) << "item " << c[0];
-    EXPECT_EQ(sceneTable[59].srcY, c[2]) << "item " << c[0];
-    EXPECT_EQ(sceneTable[59].mode, 1) << "item " << c[0];
+    EXPECT_EQ(sceneTable[kItemPanel].srcX, c[1]) << "item " << c[0];
+    EXPECT_EQ(sceneTable[kItemPanel].srcY, c[2]) << "item " << c[0];
+    EXPECT_EQ(sceneTable[kItemPanel].mode, 1) << "item " << c[0];
   }
 }

@@ -83,7 +83,7 @@ TEST(ShowNumber, TypeEightShowsExperienceAndThreshold) {
 static void PlaceResultScreen() {
   std::memset(sceneTable, 0, sizeof sceneTable);
   PlaceAllDigits();
-  sceneTable[0] = SpriteSlot{0, 217, 90, 260, 206, 1, 0, 0};
+  sceneTable[kResultPanel] = SpriteSlot{0, 217, 90, 260, 206, 1, 0, 0};
   for (int i = 0; i < 5; i++) sceneTable[2 + i] = SpriteSlot{0, 246, 0, 19, 60, 0, 0, 19 * i};
   ShowNumber(7);
   ShowNumber(8);
@@ -122,8 +122,8 @@ TEST(ShowLevelUp, TheTutorialsLevelUp) {
   PlaceResultScreen();
   ShowLevelUp();
 
-  EXPECT_EQ(sceneTable[0].y, 120);
-  EXPECT_EQ(sceneTable[0].srcX, kResultPanelWidth);
+  EXPECT_EQ(sceneTable[kResultPanel].y, 120);
+  EXPECT_EQ(sceneTable[kResultPanel].srcX, kResultPanelWidth);
   const int labelModes[5] = {180, 1, 1, 180, 1};
   for (int i = 0; i < 5; i++) {
     EXPECT_EQ(sceneTable[2 + i].mode, labelModes[i]) << "label " << i;

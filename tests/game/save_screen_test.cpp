@@ -33,25 +33,25 @@ static void ClickSlot(const SpriteSlot &s, int buttons = 1) {
   Click(s.x + s.width / 2, s.y + s.height / 2, buttons);
 }
 
-static int DigitMode(int slot, int digit) { return sceneTable[10 + 20 * slot + digit].mode; }
-static int DigitGlyph(int slot, int digit) { return sceneTable[10 + 20 * slot + digit].srcX / 8; }
+static int DigitMode(int slot, int digit) { return sceneTable[kFirstSlotDigit + 20 * slot + digit].mode; }
+static int DigitGlyph(int slot, int digit) { return sceneTable[kFirstSlotDigit + 20 * slot + digit].srcX / 8; }
 
 TEST(SaveScreen, NoFilesShowsThreeEmptyPanelsWithTheirNumbers) {
   GameFolder folder;
   EnterSaveScreen();
   for (int k = 0; k < 3; k++) {
-    EXPECT_EQ(sceneTable[k].srcY, 87) << "panel " << k;
-    EXPECT_EQ(sceneTable[k].mode, 1);
-    EXPECT_EQ(sceneTable[k].y, 100 + 87 * k);
+    EXPECT_EQ(sceneTable[kFirstSlotPanel + k].srcY, 87) << "panel " << k;
+    EXPECT_EQ(sceneTable[kFirstSlotPanel + k].mode, 1);
+    EXPECT_EQ(sceneTable[kFirstSlotPanel + k].y, 100 + 87 * k);
     for (int d = 0; d < 20; d++) EXPECT_EQ(DigitMode(k, d), 0) << "panel " << k << " digit " << d;
-    EXPECT_EQ(sceneTable[5 + k].mode, 0);
+    EXPECT_EQ(sceneTable[kFirstClearMark + k].mode, 0);
     EXPECT_EQ(digitTable[k].mode, 1);
     EXPECT_EQ(digitTable[k].srcX, 8 * (k + 1));
     EXPECT_EQ(digitTable[k].x, 117);
     EXPECT_EQ(digitTable[k].y, 112 + 87 * k);
   }
-  EXPECT_EQ(sceneTable[4].mode, 150);
-  EXPECT_EQ(sceneStep, 0);
+  EXPECT_EQ(sceneTable[kSaveButton].mode, 150);
+  EXPECT_EQ(sceneStep, kSaveChoosing);
 }
 
 // Day 5, level 2, money 70, saved 2012-02-03 09:05, cleared: leading zeros of the day and the money are hidden.
@@ -59,7 +59,7 @@ TEST(SaveScreen, OccupiedPanelHidesLeadingZeros) {
   GameFolder folder;
   WriteBytes(folder.SavePath(2), {0, 0, 5, 0, 2, 0, 0, 0, 7, 0, 1, 2, 0, 2, 0, 3, 0, 9, 0, 5, 1, 1, 3});
   EnterSaveScreen();
-  EXPECT_EQ(sceneTable[1].srcY, 0);
+  EXPECT_EQ(sceneTable[kFirstSlotPanel + 1].srcY, 0);
   const int glyphs[20] = {0, 0, 5, 0, 2, 0, 0, 0, 7, 0, 1, 2, 0, 2, 0, 3, 0, 9, 0, 5};
   const int shown[20] = {0, 0, 1, 1, 1, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
   const int xs[20] = {130, 139, 148, 225, 234, 266, 275, 284, 293, 302,
@@ -69,12 +69,13 @@ TEST(SaveScreen, OccupiedPanelHidesLeadingZeros) {
     if (shown[d]) {
       EXPECT_EQ(DigitGlyph(1, d), glyphs[d]) << "digit " << d;
     }
-    EXPECT_EQ(sceneTable[30 + d].x, xs[d]) << "digit " << d;
-    EXPECT_EQ(sceneTable[30 + d].y, 238) << "digit " << d;
+    const SpriteSlot &digit = sceneTable[kFirstSlotDigit + 20 * 1 + d];
+    EXPECT_EQ(digit.x, xs[d]) << "digit " << d;
+    EXPECT_EQ(digit.y, 238) << "digit " << d;
   }
-  EXPECT_EQ(sceneTable[6].mode, 1); // clear mark
-  EXPECT_EQ(sceneTable[0].srcY, 87);
-  EXPECT_EQ(sceneTable[2].srcY, 87);
+  EXPECT_EQ(sceneTable[kFirstClearMark + 1].mode, 1);
+  EXPECT_EQ(sceneTable[kFirstSlotPanel].srcY, 87);
+  EXPECT_EQ(sceneTable[kFirstSlotPanel + 2].srcY, 87);
 }
 
 // Files too short for the panel, and files whose level digits are both 0, show as empty panels.
@@ -85,36 +86,36 @@ TEST(SaveScreen, ShortAndLevelZeroFilesShowEmptyPanels) {
   WriteBytes(folder.SavePath(3), {});
   EnterSaveScreen();
   for (int k = 0; k < 3; k++) {
-    EXPECT_EQ(sceneTable[k].srcY, 87) << "panel " << k;
+    EXPECT_EQ(sceneTable[kFirstSlotPanel + k].srcY, 87) << "panel " << k;
     for (int d = 0; d < 20; d++) EXPECT_EQ(DigitMode(k, d), 0) << "panel " << k << " digit " << d;
-    EXPECT_EQ(sceneTable[5 + k].mode, 0) << "panel " << k;
+    EXPECT_EQ(sceneTable[kFirstClearMark + k].mode, 0) << "panel " << k;
   }
 }
 
 TEST(SaveScreen, PickThenBackTwiceLeavesForTheFinaleWithoutSaving) {
   GameFolder folder;
   EnterSaveScreen();
-  ClickSlot(sceneTable[1]);
-  EXPECT_EQ(sceneStep, 1);
+  ClickSlot(sceneTable[kFirstSlotPanel + 1]);
+  EXPECT_EQ(sceneStep, kSaveChosen);
   EXPECT_EQ(selectedSlot, 1);
-  EXPECT_EQ(sceneTable[3].mode, 1);
-  EXPECT_EQ(sceneTable[3].y, 187);
-  EXPECT_EQ(sceneTable[4].mode, 1);
+  EXPECT_EQ(sceneTable[kSelectionFrame].mode, 1);
+  EXPECT_EQ(sceneTable[kSelectionFrame].y, 187);
+  EXPECT_EQ(sceneTable[kSaveButton].mode, 1);
 
   // A click on another panel while one is chosen changes nothing.
-  ClickSlot(sceneTable[2]);
-  EXPECT_EQ(sceneStep, 1);
+  ClickSlot(sceneTable[kFirstSlotPanel + 2]);
+  EXPECT_EQ(sceneStep, kSaveChosen);
   EXPECT_EQ(selectedSlot, 1);
-  EXPECT_EQ(sceneTable[3].y, 187);
+  EXPECT_EQ(sceneTable[kSelectionFrame].y, 187);
 
-  ClickSlot(sceneTable[1], 2);
-  EXPECT_EQ(sceneStep, 0);
-  EXPECT_EQ(sceneTable[3].mode, 0);
-  EXPECT_EQ(sceneTable[4].mode, 150);
+  ClickSlot(sceneTable[kFirstSlotPanel + 1], 2);
+  EXPECT_EQ(sceneStep, kSaveChoosing);
+  EXPECT_EQ(sceneTable[kSelectionFrame].mode, 0);
+  EXPECT_EQ(sceneTable[kSaveButton].mode, 150);
   EXPECT_EQ(currentScene, kSceneSaveSlots);
 
   // The finale plays its movie, unlocks and returns to the title within the frame that entered it.
-  ClickSlot(sceneTable[1], 2);
+  ClickSlot(sceneTable[kFirstSlotPanel + 1], 2);
   EXPECT_GT(HeadlessMovieFrames(), 0);
   EXPECT_EQ(tutorialCleared, 1);
   EXPECT_EQ(currentScene, kSceneTitle);
@@ -125,37 +126,37 @@ TEST(SaveScreen, SavingIntoSlotThreeWritesItAndShowsItBehindTheNotice) {
   GameFolder folder;
   HeadlessSetDateTime(2012, 2, 3, 9, 5, 0);
   EnterSaveScreen();
-  ClickSlot(sceneTable[2]);
-  ASSERT_EQ(sceneTable[4].mode, 1);
+  ClickSlot(sceneTable[kFirstSlotPanel + 2]);
+  ASSERT_EQ(sceneTable[kSaveButton].mode, 1);
   // The press frame hides the button and saves nothing yet.
   HeadlessSetMouse(320, 410);
   HeadlessSetButtons(1);
   RunFrame();
-  EXPECT_EQ(sceneTable[4].mode, 0);
-  EXPECT_EQ(sceneStep, 3);
+  EXPECT_EQ(sceneTable[kSaveButton].mode, 0);
+  EXPECT_EQ(sceneStep, kSaving);
   EXPECT_FALSE(fs::exists(folder.SavePath(3)));
   // The next frame saves and opens the notice; the one after re-reads the panels.
   HeadlessSetButtons(0);
   RunFrame();
-  EXPECT_EQ(sceneStep, 4);
+  EXPECT_EQ(sceneStep, kSaveRereading);
   EXPECT_EQ(dialogState, 2);
   EXPECT_EQ(dialogType, 11);
   EXPECT_EQ(overlayTable[1].srcY, 171);
-  EXPECT_EQ(sceneTable[3].mode, 0);
-  EXPECT_EQ(sceneTable[4].mode, 150);
+  EXPECT_EQ(sceneTable[kSelectionFrame].mode, 0);
+  EXPECT_EQ(sceneTable[kSaveButton].mode, 150);
   ASSERT_TRUE(fs::exists(folder.SavePath(3)));
   EXPECT_FALSE(fs::exists(folder.SavePath(1)));
-  EXPECT_EQ(sceneTable[2].srcY, 87);
+  EXPECT_EQ(sceneTable[kFirstSlotPanel + 2].srcY, 87);
   RunFrames(1);
-  EXPECT_EQ(sceneStep, 5);
-  EXPECT_EQ(sceneTable[2].srcY, 0);
+  EXPECT_EQ(sceneStep, kSaveNoticeWaiting);
+  EXPECT_EQ(sceneTable[kFirstSlotPanel + 2].srcY, 0);
   EXPECT_EQ(DigitGlyph(2, 4), 2); // level 02
   EXPECT_EQ(DigitMode(2, 7), 1);  // money 100: digits 5 and 6 hidden
   EXPECT_EQ(DigitMode(2, 6), 0);
   EXPECT_EQ(DigitGlyph(2, 11), 2); // year 12
 
   // A right click behind the notice only sounds; the notice's click leaves for the finale the first time.
-  ClickSlot(sceneTable[0], 2);
+  ClickSlot(sceneTable[kFirstSlotPanel], 2);
   EXPECT_EQ(currentScene, kSceneSaveSlots);
   tutorialCleared = 0;
   Click(320, 240, 1);
@@ -165,14 +166,32 @@ TEST(SaveScreen, SavingIntoSlotThreeWritesItAndShowsItBehindTheNotice) {
   EXPECT_EQ(currentScene, kSceneTitle);
 }
 
+// Reached any other way than from the tutorial's end, the saved notice leads to the title: there is no finale to
+// show.
+TEST(SaveScreen, SavedNoticeLeadsToTheTitleWhenTheScreenWasNotReachedFromTheTutorialEnd) {
+  GameFolder folder;
+  EnterSaveScreen();
+  returnScene = 0;
+  tutorialCleared = 0;
+  ClickSlot(sceneTable[kFirstSlotPanel]);
+  ClickSlot(sceneTable[kSaveButton]);
+  RunFrames(3);
+  ASSERT_EQ(dialogType, 11);
+  Click(320, 240, 1);
+  EXPECT_EQ(dialogState, 0);
+  EXPECT_EQ(currentScene, kSceneTitle);
+  EXPECT_EQ(HeadlessMovieFrames(), 0);
+  EXPECT_EQ(tutorialCleared, 0);
+}
+
 // A save that cannot be written opens the "could not be saved" notice, keeps the old file, and closing the
 // notice lets the player choose again.
 TEST(SaveScreen, FailedSaveShowsItsNoticeAndReturnsToTheChoice) {
   GameFolder folder;
   fs::create_directory(fs::path(folder.path) / "save" / "save1"); // a slot that cannot be replaced
   EnterSaveScreen();
-  ClickSlot(sceneTable[0]);
-  ClickSlot(sceneTable[4]);
+  ClickSlot(sceneTable[kFirstSlotPanel]);
+  ClickSlot(sceneTable[kSaveButton]);
   RunFrames(3);
   EXPECT_EQ(dialogState, 2);
   EXPECT_EQ(dialogType, 12);
@@ -180,10 +199,10 @@ TEST(SaveScreen, FailedSaveShowsItsNoticeAndReturnsToTheChoice) {
   Click(320, 240, 1);
   EXPECT_EQ(dialogState, 0);
   EXPECT_EQ(currentScene, kSceneSaveSlots);
-  EXPECT_EQ(sceneStep, 0);
-  EXPECT_EQ(sceneTable[3].mode, 0);
-  EXPECT_EQ(sceneTable[4].mode, 150);
-  ClickSlot(sceneTable[1]);
-  EXPECT_EQ(sceneStep, 1);
+  EXPECT_EQ(sceneStep, kSaveChoosing);
+  EXPECT_EQ(sceneTable[kSelectionFrame].mode, 0);
+  EXPECT_EQ(sceneTable[kSaveButton].mode, 150);
+  ClickSlot(sceneTable[kFirstSlotPanel + 1]);
+  EXPECT_EQ(sceneStep, kSaveChosen);
   EXPECT_EQ(selectedSlot, 1);
 }

@@ -147,9 +147,9 @@ TEST_F(Dialog, DeclineReturnsEachSceneToItsPage) {
     DialogActions actions;
     int lines, mark, step;
   } cases[] = {
-      {66, car1QuestionActions, 3, 0, 7},  // first car lesson: its three lines come back
-      {72, car2QuestionActions, 2, 1, 15}, // second car lesson: back to its step 15 with the pointer mark
-      {2, DialogActions{}, 0, 0, 7},       // a question without actions: only the sound
+      {66, car1QuestionActions, 3, 0, 7},                 // first car lesson: its three lines come back
+      {72, car2QuestionActions, 2, 1, kCar2GetOffButton}, // second car lesson: back to its button, with the mark
+      {2, DialogActions{}, 0, 0, 7},                      // a question without actions: only the sound
   };
   PlaceDialogSlots();
   for (const Decline &c : cases) {
@@ -177,18 +177,18 @@ TEST_F(Dialog, AcceptRunsTheQuestionsAction) {
   OpenDialog(60, 1, car1QuestionActions);
   ClickAt(220, 259);
   EXPECT_EQ(dialogState, 0);
-  EXPECT_EQ(sceneStep, 49);
+  EXPECT_EQ(sceneStep, kCar1GettingOff);
   EXPECT_TRUE(EndsWith(LastSound(), "s01")) << LastSound();
   for (int i = 0; i < 4; i++) EXPECT_EQ(overlayTable[i].mode, 0);
 
   // The second lesson's question leaves the veil for the lesson to lift.
   currentScene = 72;
-  sceneStep = 16;
+  sceneStep = kCar2AskGetOff;
   OpenDialog(61, 1, car2QuestionActions);
   int sounds = HeadlessSoundsStarted();
   ClickAt(220, 259);
   EXPECT_EQ(dialogState, 0);
-  EXPECT_EQ(sceneStep, 18);
+  EXPECT_EQ(sceneStep, kCar2LeavingTrain);
   EXPECT_EQ(overlayTable[0].mode, 50);
   for (int i = 1; i < 4; i++) EXPECT_EQ(overlayTable[i].mode, 0);
   EXPECT_EQ(HeadlessSoundsStarted(), sounds);
@@ -198,6 +198,7 @@ TEST_F(Dialog, SaveNoticeLeadsToTheFinaleOnceThenToTheTitle) {
   for (int cleared = 0; cleared <= 1; cleared++) {
     SCOPED_TRACE(cleared);
     tutorialCleared = cleared;
+    returnScene = kReturnFromTutorialEnd; // as the tutorial's end leaves it
     currentScene = 4;
     OpenDialog(11, 0, savedNoticeActions);
     ClickAt(10, 10);

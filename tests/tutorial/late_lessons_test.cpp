@@ -4,7 +4,10 @@
 
 #include "app/shell.h"
 #include "core/scene_ids.h"
+#include "encounter/car.h"
 #include "encounter/encounter.h"
+#include "game/items.h"
+#include "game/numbers.h"
 #include "game/player.h"
 #include "lesson_fixture.h"
 #include "platform/kit.h"
@@ -13,6 +16,7 @@
 #include "tutorial/tutorial.h"
 #include "ui/dialog.h"
 #include "ui/music.h"
+#include "ui/sounds.h"
 
 namespace {
 
@@ -60,9 +64,9 @@ TEST_F(LessonTest, ResultCountsTwentyPointsAndLevelsUp) {
   EXPECT_EQ(digitTable[13].srcX, 16);
   EXPECT_EQ(digitTable[5].x, 387); // successes keep their place
   // The counting: clicks all the way through change nothing.
-  for (int i = 0; i < 200 && sceneStep < 5; i++) LeftClick(320, 240);
-  ASSERT_EQ(sceneStep, 5);
-  EXPECT_EQ(SoundCount(".\\SE\\s28"), 20);
+  for (int i = 0; i < 200 && sceneStep < kResultLabelBlinks; i++) LeftClick(320, 240);
+  ASSERT_EQ(sceneStep, kResultLabelBlinks);
+  EXPECT_EQ(SoundCount(kSoundCountTick), 20);
   EXPECT_EQ(experience, 20);
   EXPECT_EQ(gainedExperience, 0);
   EXPECT_EQ(digitTable[30].mode, 1); // experience 20
@@ -71,26 +75,27 @@ TEST_F(LessonTest, ResultCountsTwentyPointsAndLevelsUp) {
   EXPECT_EQ(digitTable[25].mode, 0); // gained experience 0
   EXPECT_EQ(digitTable[26].mode, 1);
   EXPECT_EQ(digitTable[26].srcX, 0);
-  EXPECT_EQ(sceneTable[1].srcY, 34); // the label announces the level-up
+  EXPECT_EQ(sceneTable[kResultLabel].srcY, 34); // the label announces the level-up
   // Blinking: the first 25 frames ignore clicks; the label first shows after 76 frames.
   while (stepFrames < 23) {
     LeftClick(320, 240);
-    ASSERT_EQ(sceneStep, 5) << stepFrames;
+    ASSERT_EQ(sceneStep, kResultLabelBlinks) << stepFrames;
   }
   ASSERT_TRUE(RunUntil([] { return stepFrames == 75; }));
-  EXPECT_EQ(sceneTable[1].mode, 0);
+  EXPECT_EQ(sceneTable[kResultLabel].mode, 0);
   ASSERT_TRUE(Frames(1));
-  EXPECT_EQ(sceneTable[1].mode, 1);
-  EXPECT_EQ(SoundCount(".\\SE\\s29"), 0);
+  EXPECT_EQ(sceneTable[kResultLabel].mode, 1);
+  EXPECT_EQ(SoundCount(kSoundLevelUp), 0);
   int sounds = HeadlessSoundsStarted();
   LeftClick(320, 240);
-  EXPECT_EQ(SoundCount(".\\SE\\s29"), 1);
+  EXPECT_EQ(SoundCount(kSoundLevelUp), 1);
   EXPECT_EQ(HeadlessSoundsStarted(), sounds + 1); // the click itself is silent
   EXPECT_EQ(level, 2);
-  EXPECT_EQ(sceneTable[0].y, 120);
-  for (int k = 0; k < 5; k++) EXPECT_EQ(sceneTable[2 + k].mode, k == 1 || k == 2 || k == 4 ? 1 : 180) << k;
-  EXPECT_EQ(sceneTable[1].mode, 0);
-  ASSERT_TRUE(RunUntil([] { return sceneStep == 9; }));
+  EXPECT_EQ(sceneTable[kResultPanel].y, 120);
+  for (int k = 0; k < 5; k++)
+    EXPECT_EQ(sceneTable[kFirstRewardRow + k].mode, k == 1 || k == 2 || k == 4 ? 1 : 180) << k;
+  EXPECT_EQ(sceneTable[kResultLabel].mode, 0);
+  ASSERT_TRUE(RunUntil([] { return sceneStep == kResultLastPage; }));
   EXPECT_EQ(messageLineCount, 1);
   tutorialProgress = 7;
   LeftClick(320, 240);
@@ -104,20 +109,20 @@ TEST_F(LessonTest, SecondCarLessonGetsOffAndArrives) {
   Enter(kSceneLessonCar2);
   EXPECT_EQ(level, 2); // the preset of this lesson
   ASSERT_TRUE(ClickTo(6));
-  const int markerX = sceneTable[17].x;
+  const int markerX = sceneTable[kTrainMarker].x;
   LeftClick(320, 20);
   ASSERT_TRUE(RunUntil([] { return sceneStep == 11; }));
-  EXPECT_EQ(sceneTable[17].x, markerX + 70);
+  EXPECT_EQ(sceneTable[kTrainMarker].x, markerX + 70);
   EXPECT_EQ(elapsedTurns, 0);
-  ASSERT_TRUE(ClickTo(15));
+  ASSERT_TRUE(ClickTo(kCar2GetOffButton));
   EXPECT_EQ(clickLock, 1);
   EXPECT_EQ(messageLineCount, 2);
   // Only the lit button moves on.
   LeftClick(300, 200);
-  EXPECT_EQ(sceneStep, 15);
+  EXPECT_EQ(sceneStep, kCar2GetOffButton);
   HeadlessSetMouse(610, 450);
   ASSERT_TRUE(Frames(1));
-  EXPECT_EQ(sceneTable[18].mode, 1);
+  EXPECT_EQ(sceneTable[kGetOffButton].mode, 1);
   LeftClick(610, 450);
   ASSERT_EQ(dialogState, 1);
   EXPECT_EQ(dialogType, 61);
@@ -128,12 +133,12 @@ TEST_F(LessonTest, SecondCarLessonGetsOffAndArrives) {
   ASSERT_TRUE(Frames(1));
   LeftClick(418, 259);
   EXPECT_EQ(dialogState, 0);
-  EXPECT_EQ(sceneStep, 15);
+  EXPECT_EQ(sceneStep, kCar2GetOffButton);
   EXPECT_EQ(messageLineCount, 2);
   EXPECT_EQ(tutorialTable[1].mode, 1);
   ASSERT_TRUE(Frames(5));
-  EXPECT_EQ(sceneStep, 15);
-  EXPECT_EQ(sceneTable[18].mode, 150);
+  EXPECT_EQ(sceneStep, kCar2GetOffButton);
+  EXPECT_EQ(sceneTable[kGetOffButton].mode, 150);
   HeadlessSetMouse(610, 450);
   ASSERT_TRUE(Frames(1));
   LeftClick(610, 450);
@@ -144,18 +149,18 @@ TEST_F(LessonTest, SecondCarLessonGetsOffAndArrives) {
   HeadlessSetButtons(1);
   ASSERT_TRUE(Frames(1));
   HeadlessSetButtons(0);
-  ASSERT_EQ(sceneStep, 18);
+  ASSERT_EQ(sceneStep, kCar2LeavingTrain);
   EXPECT_EQ(overlayTable[0].mode, 49);
   ASSERT_TRUE(Frames(48));
   EXPECT_EQ(overlayTable[0].mode, 1);
   EXPECT_EQ(currentScene, kSceneLessonCar2);
-  EXPECT_EQ(SoundCount(".\\SE\\s18"), 1);
+  EXPECT_EQ(SoundCount(kSoundBrakes), 1);
   EXPECT_LT(musicFadeLevel, 4000 - 80 * 40);
   ASSERT_TRUE(Frames(1));
   EXPECT_EQ(currentScene, kSceneLessonArrival);
   EXPECT_EQ(musicPlaying, 0);
   EXPECT_EQ(Traced("wait").back(), "2300");
-  EXPECT_EQ(SoundCount(".\\SE\\s18"), 1);
+  EXPECT_EQ(SoundCount(kSoundBrakes), 1);
   // The arrival takes no clicks: it runs its 165 frames (fade in, sign, fade out) and ends in the continue prompt
   // two items on.
   EXPECT_EQ(overlayTable[0].mode, 1);
@@ -166,30 +171,30 @@ TEST_F(LessonTest, SecondCarLessonGetsOffAndArrives) {
   EXPECT_EQ(HeadlessFrames() - arrived, 165);
   EXPECT_EQ(currentScene, kSceneTutorialPrompt);
   EXPECT_EQ(tutorialProgress, 11);
-  EXPECT_EQ(SoundCount(".\\SE\\s40"), 1);
+  EXPECT_EQ(SoundCount(kSoundMidday), 1);
 }
 
-// Step 19 of the status screen: the star goes on whichever of the four actions is clicked, and only there.
+// The status screen's free-star step: the star goes on whichever of the four actions is clicked, and only there.
 TEST_F(LessonTest, FreeStarGoesOnTheClickedAction) {
   for (int k = 0; k < 4; k++) {
     SCOPED_TRACE(k);
     for (int a = 0; a < 4; a++) actionStars[a] = 3; // the load starts every action at one star
     Enter(kSceneLessonStatus);
     ASSERT_TRUE(Frames(1)); // the first page
-    ASSERT_TRUE(ClickTo(19));
+    ASSERT_TRUE(ClickTo(kFreeStarStep));
     int sounds = HeadlessSoundsStarted();
     LeftClick(80, 281); // between the first two icons
     LeftClick(200, 300);
-    EXPECT_EQ(sceneStep, 19);
+    EXPECT_EQ(sceneStep, kFreeStarStep);
     EXPECT_EQ(HeadlessSoundsStarted(), sounds);
     LeftClick(80, 260 + 43 * k);
-    EXPECT_EQ(SoundCount(".\\SE\\s15"), k + 1);
-    EXPECT_GE(sceneStep, 20);
-    EXPECT_EQ(sceneTable[10].srcY, 17);
+    EXPECT_EQ(SoundCount(kSoundStar), k + 1);
+    EXPECT_GT(sceneStep, kFreeStarStep);
+    EXPECT_EQ(sceneTable[kFreeStarMark].srcY, 17);
     for (int a = 0; a < 4; a++) {
       EXPECT_EQ(actionStars[a], a == k ? 2 : 1) << a;
-      EXPECT_EQ(sceneTable[35 + a].width, a == k ? 36 : 18) << a;
-      EXPECT_EQ(sceneTable[35 + a].srcX, a == k ? 71 : 89) << a;
+      EXPECT_EQ(sceneTable[kFirstStarBar + a].width, a == k ? 36 : 18) << a;
+      EXPECT_EQ(sceneTable[kFirstStarBar + a].srcX, a == k ? 71 : 89) << a;
     }
   }
 }
@@ -199,26 +204,26 @@ TEST_F(LessonTest, StatusScreenMovesAndSortsTheStock) {
   Enter(kSceneLessonStatus);
   EXPECT_EQ(stockItems[0], 1);
   EXPECT_EQ(stockItems[3], 0);
-  EXPECT_EQ(sceneTable[40].srcX, 40); // item 1's icon
+  EXPECT_EQ(sceneTable[kFirstStockIcon].srcX, 40); // item 1's icon
   ASSERT_TRUE(Frames(1));
-  ASSERT_TRUE(ClickTo(19));
+  ASSERT_TRUE(ClickTo(kFreeStarStep));
   LeftClick(80, 260);
   ASSERT_TRUE(ClickTo(35));
-  EXPECT_EQ(sceneTable[62].mode, 1);
-  EXPECT_EQ(sceneTable[62].x, sceneTable[40].x);
-  EXPECT_EQ(sceneTable[59].mode, 1);
+  EXPECT_EQ(sceneTable[kStockSelection].mode, 1);
+  EXPECT_EQ(sceneTable[kStockSelection].x, sceneTable[kFirstStockIcon].x);
+  EXPECT_EQ(sceneTable[kItemPanel].mode, 1);
   ASSERT_TRUE(ClickTo(37));
   LeftClick(320, 20);
   ASSERT_TRUE(RunUntil([] { return sceneStep == 42; }));
   EXPECT_EQ(stockItems[0], 0);
   EXPECT_EQ(stockItems[2], 1);
-  EXPECT_EQ(sceneTable[40].srcX, 0);
-  EXPECT_EQ(sceneTable[42].srcX, 40);
-  EXPECT_EQ(sceneTable[59].mode, 0);
+  EXPECT_EQ(sceneTable[kFirstStockIcon].srcX, 0);
+  EXPECT_EQ(sceneTable[kFirstStockIcon + 2].srcX, 40);
+  EXPECT_EQ(sceneTable[kItemPanel].mode, 0);
   LeftClick(320, 20);
   EXPECT_EQ(stockItems[0], 1);
   EXPECT_EQ(stockItems[2], 0);
-  EXPECT_EQ(SoundCount(".\\SE\\s08"), 1);
+  EXPECT_EQ(SoundCount(kSoundPick), 1);
   ASSERT_TRUE(ClickTo(50));
   LeftClick(320, 20);
   EXPECT_EQ(currentScene, kSceneLessonShop);
@@ -228,51 +233,51 @@ TEST_F(LessonTest, ShopAndOptionPicturesAreFreedOnceShown) {
   for (int pass = 0; pass < 2; pass++) {
     SCOPED_TRACE(pass);
     Enter(kSceneLessonShop);
-    ASSERT_TRUE(ImageLoaded(sceneTable[0]));
-    const int shopHandle = sceneTable[0].handle;
+    ASSERT_TRUE(ImageLoaded(sceneTable[kShopPicture]));
+    const int shopHandle = sceneTable[kShopPicture].handle;
     ASSERT_TRUE(RunUntil([] { return sceneStep == 2; }));
     LeftClick(320, 20);
-    EXPECT_EQ(sceneTable[0].mode, 1);
+    EXPECT_EQ(sceneTable[kShopPicture].mode, 1);
     ASSERT_TRUE(ClickTo(13));
-    EXPECT_EQ(sceneTable[0].mode, 0);
-    EXPECT_FALSE(ImageLoaded(sceneTable[0]));
+    EXPECT_EQ(sceneTable[kShopPicture].mode, 0);
+    EXPECT_FALSE(ImageLoaded(sceneTable[kShopPicture]));
     ASSERT_TRUE(RunUntil([] { return sceneStep == 16; }));
     ASSERT_TRUE(ClickTo(29));
-    EXPECT_EQ(sceneTable[0].mode, 1);
-    EXPECT_TRUE(ImageLoaded(sceneTable[0]));
-    EXPECT_NE(sceneTable[0].handle, shopHandle);
+    EXPECT_EQ(sceneTable[kShopPicture].mode, 1);
+    EXPECT_TRUE(ImageLoaded(sceneTable[kShopPicture]));
+    EXPECT_NE(sceneTable[kShopPicture].handle, shopHandle);
     ASSERT_TRUE(ClickTo(45));
-    EXPECT_EQ(sceneTable[0].mode, 0);
-    EXPECT_FALSE(ImageLoaded(sceneTable[0]));
+    EXPECT_EQ(sceneTable[kShopPicture].mode, 0);
+    EXPECT_FALSE(ImageLoaded(sceneTable[kShopPicture]));
   }
 }
 
 TEST_F(LessonTest, SleepButtonFadesIntoTheSaveSlots) {
   Enter(kSceneLessonShop);
   ASSERT_TRUE(RunUntil([] { return sceneStep == 2; }));
-  ASSERT_TRUE(ClickTo(55, 200));
-  EXPECT_EQ(sceneTable[1].mode, 1);
+  ASSERT_TRUE(ClickTo(kSleepButtonStep, 200));
+  EXPECT_EQ(sceneTable[kSleepButton].mode, 1);
   // Clicks beside the button do nothing; the hover sound plays once per entry.
   LeftClick(300, 300);
-  EXPECT_EQ(sceneStep, 55);
-  const int hovers = SoundCount(".\\SE\\s07");
+  EXPECT_EQ(sceneStep, kSleepButtonStep);
+  const int hovers = SoundCount(kSoundHover);
   HeadlessSetMouse(580, 370);
   ASSERT_TRUE(Frames(5));
-  EXPECT_EQ(sceneTable[1].srcX, 80);
-  EXPECT_EQ(SoundCount(".\\SE\\s07"), hovers + 1);
+  EXPECT_EQ(sceneTable[kSleepButton].srcX, 80);
+  EXPECT_EQ(SoundCount(kSoundHover), hovers + 1);
   HeadlessSetMouse(580, 390);
   ASSERT_TRUE(Frames(2));
-  EXPECT_EQ(sceneTable[1].srcX, 0);
+  EXPECT_EQ(sceneTable[kSleepButton].srcX, 0);
   HeadlessSetMouse(580, 370);
   ASSERT_TRUE(Frames(2));
-  EXPECT_EQ(SoundCount(".\\SE\\s07"), hovers + 2);
+  EXPECT_EQ(SoundCount(kSoundHover), hovers + 2);
   // The click: 255 frames of fading, one alpha step each, then a second's pause and the save-slot screen.
   HeadlessSetButtons(1);
   ASSERT_TRUE(Frames(1));
   HeadlessSetButtons(0);
-  ASSERT_EQ(sceneStep, 57);
+  ASSERT_EQ(sceneStep, kSleepFade);
   EXPECT_EQ(overlayTable[0].mode, 256);
-  EXPECT_EQ(SoundCount(".\\SE\\s34"), 1);
+  EXPECT_EQ(SoundCount(kSoundSleep), 1);
   EXPECT_EQ(messageLineCount, 0);
   ASSERT_TRUE(Frames(255));
   EXPECT_EQ(overlayTable[0].mode, 1);

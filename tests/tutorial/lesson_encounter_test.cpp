@@ -10,13 +10,16 @@
 #include <vector>
 
 #include "app/shell.h"
+#include "core/scene_ids.h"
 #include "encounter/encounter.h"
 #include "encounter/encounter_screen.h"
 #include "game/player.h"
 #include "platform/kit_headless.h"
 #include "render/renderer.h"
 #include "support/game_folder.h"
+#include "tutorial/lesson_encounter.h"
 #include "tutorial/tutorial.h"
+#include "ui/sounds.h"
 
 namespace {
 
@@ -68,13 +71,13 @@ TEST(LessonEncounter, ScriptHoldsWithOtherSeedsAndTheTraceKeepsItsOrder) {
     std::vector<std::string> movies;
     std::vector<int> moviesAfter; // the number of pairs judged when each movie started
     for (const Event &e : events) {
-      if (e.name == "sound" && (e.args == ".\\SE\\s23" || e.args == ".\\SE\\s24")) results.push_back(e.args);
+      if (e.name == "sound" && (e.args == kSoundSuccess || e.args == kSoundFailure)) results.push_back(e.args);
       if (e.name != "movie") continue;
       movies.push_back(e.args);
       moviesAfter.push_back(static_cast<int>(results.size()));
     }
-    EXPECT_EQ(results, (std::vector<std::string>{".\\SE\\s23", ".\\SE\\s24", ".\\SE\\s24", ".\\SE\\s24",
-                                                 ".\\SE\\s23", ".\\SE\\s23"}));
+    EXPECT_EQ(results, (std::vector<std::string>{kSoundSuccess, kSoundFailure, kSoundFailure, kSoundFailure,
+                                                 kSoundSuccess, kSoundSuccess}));
     EXPECT_EQ(moviesAfter, (std::vector<int>{1, 5}));
     EXPECT_EQ(movies, (std::vector<std::string>{".\\GDF\\W01110", ".\\GDF\\W01010"}));
 
@@ -91,7 +94,7 @@ TEST(LessonEncounter, ScriptHoldsWithOtherSeedsAndTheTraceKeepsItsOrder) {
     while (events[before].name == "volume") before--;
     EXPECT_EQ(events[before].name, "wait");
     EXPECT_EQ(events[before].args, "1000");
-    EXPECT_GT(Find(events, "sound", ".\\SE\\s25", lesson), music); // the fade's end comes after the music
+    EXPECT_GT(Find(events, "sound", kSoundContestStart, lesson), music); // the fade's end comes after the music
     int closing = Find(events, "scene", "68");
     int stop = Find(events, "stop", events[music].args);
     EXPECT_GT(stop, closing);
@@ -102,7 +105,8 @@ TEST(LessonEncounter, ScriptHoldsWithOtherSeedsAndTheTraceKeepsItsOrder) {
 }
 
 // The judged pair's checkpoints: the page step that first explains each pair (its waiting step).
-const int pairPageTable[6] = {92, 107, 134, 167, 180, 188};
+const int pairPageTable[6] = {kPairOneRead,  kPairTwoRead,  kPairThreeRead,
+                              kPairFourRead, kPairFiveRead, kPairSixRead};
 
 // Plays scenes 67 and 68 in this process as a player who clicks exactly what each page asks for, checking the
 // bars at every pair's first page. Returns the frames it took, or -1 when the continue prompt was not reached.
@@ -115,34 +119,37 @@ int PlayLesson(int seed, int powered, const char *movieClick = nullptr) {
   tutorialProgress = 4;
   clickLock = 0;
   powerGauge = powerGaugeShown = powered ? 100 : 0;
-  currentScene = 67;
-  LoadScene(67);
+  SwitchScene(kSceneLessonEncounter);
   EXPECT_EQ(powerMode, powered ? kPowerModeOn : 0);
   int checked = 0;
   for (int frame = 0; frame < 30000; frame++) {
-    if (currentScene == 62) {
+    if (currentScene == kSceneTutorialPrompt) {
       EXPECT_EQ(checked, 6);
       ShutDownGame();
       return frame;
     }
-    if (currentScene == 67 && checked < 6 && sceneStep == pairPageTable[checked]) {
+    if (currentScene == kSceneLessonEncounter && checked < 6 && sceneStep == pairPageTable[checked]) {
       SCOPED_TRACE(testing::Message() << "pair page " << sceneStep);
       EXPECT_EQ(hpShown, hp);
       EXPECT_EQ(opponentHpShown, opponentHp);
       EXPECT_EQ(attentionShown, attention);
       EXPECT_EQ(escapeGaugeShown, escapeGauge);
       // Powered up, only an area success steps the power bar (it drains on every pair).
-      if (!powered || sceneStep == 92 || sceneStep == 180) {
+      if (!powered || sceneStep == kPairOneRead || sceneStep == kPairFiveRead) {
         EXPECT_EQ(powerGaugeShown, powerGauge);
       }
       checked++;
     }
     // The asked icon or the start button at the target steps, empty space elsewhere, on alternate frames.
-    const int targetTable[][2] = {{73, 21},  {75, 20},  {77, 23},  {81, 16},
-                                  {150, 22}, {152, 20}, {154, 23}, {160, 16}};
+    const int targetTable[][2] = {
+        {kPickArea2, kPlayerActionIcons + Area2},      {kPickArea1, kPlayerActionIcons + Area1},
+        {kPickVoice, kPlayerActionIcons + Voice},      {kStartTurnOne, kStartButton},
+        {kPickArea3, kPlayerActionIcons + Area3},      {kPickArea1Again, kPlayerActionIcons + Area1},
+        {kPickVoiceAgain, kPlayerActionIcons + Voice}, {kStartTurnTwo, kStartButton},
+    };
     int x = 320, y = 200;
     for (const auto &target : targetTable)
-      if (currentScene == 67 && sceneStep == target[0]) {
+      if (currentScene == kSceneLessonEncounter && sceneStep == target[0]) {
         const SpriteSlot &slot = sceneTable[target[1]];
         x = slot.x + slot.width / 2;
         y = slot.y + slot.height / 2;

@@ -29,7 +29,7 @@ class LessonTest : public ::testing::Test {
   bool ClickTo(int step, int limit = 60);
   // The arguments of every trace line of this event ("sound", "volume", "stop", ...) since the test began.
   std::vector<std::string> Traced(const char *event);
-  // How many one-shots of this sound (".\\SE\\s28") were started since the test began.
+  // How many one-shots of this sound (a kSound* name) were started since the test began.
   int SoundCount(const char *path);
 
  private:

@@ -10,6 +10,7 @@
 #include "app/shell.h"
 #include "asset_table.h"
 #include "core/scene_ids.h"
+#include "game/numbers.h"
 #include "lesson_fixture.h"
 #include "pictures.h"
 #include "platform/kit.h"
@@ -112,7 +113,7 @@ TEST_F(LessonTest, EveryFixedTextLiesInsideThePanelUnderIt) {
 // The result panel's boxes on screen, where its slot shows the frame it cuts (the level-up frame after
 // ShowLevelUp).
 std::vector<Box> ResultPanelOnScreen() {
-  const SpriteSlot &slot = sceneTable[0];
+  const SpriteSlot &slot = sceneTable[kResultPanel];
   std::vector<Box> boxes;
   for (int n = 0; const PanelBox *p = FindPanel("GDF/00-28.als", n); n++) {
     if (p->x + p->width <= slot.srcX || p->x >= slot.srcX + slot.width) continue;
@@ -126,8 +127,8 @@ void ExpectFiguresOnResultPanel(const char *when) {
   ASSERT_EQ(panels.size(), 1u) << when;
   const Box &shown = panels[0];
   // The frame itself fits its slot: nothing of it is cut away.
-  EXPECT_LE(shown.x + shown.width, sceneTable[0].x + sceneTable[0].width) << when;
-  EXPECT_LE(shown.y + shown.height, sceneTable[0].y + sceneTable[0].height) << when;
+  EXPECT_LE(shown.x + shown.width, sceneTable[kResultPanel].x + sceneTable[kResultPanel].width) << when;
+  EXPECT_LE(shown.y + shown.height, sceneTable[kResultPanel].y + sceneTable[kResultPanel].height) << when;
   int figures = 0;
   for (int i = 0; i < kDigitSlots; i++) {
     const SpriteSlot &d = digitTable[i];
@@ -148,10 +149,10 @@ void ExpectFiguresOnResultPanel(const char *when) {
 TEST_F(LessonTest, EveryFigureOfTheResultScreenLiesInsideItsPanel) {
   Enter(kSceneLessonResult);
   ExpectFiguresOnResultPanel("before the count (0/20)");
-  ASSERT_TRUE(RunUntil([] { return sceneStep == 5 && stepFrames >= 25; }));
+  ASSERT_TRUE(RunUntil([] { return sceneStep == kResultLabelBlinks && stepFrames >= 25; }));
   ExpectFiguresOnResultPanel("after the count (20/20)");
   LeftClick(320, 240);
-  ASSERT_TRUE(RunUntil([] { return sceneStep == 9; }));
+  ASSERT_TRUE(RunUntil([] { return sceneStep == kResultLastPage; }));
   ExpectFiguresOnResultPanel("on the level-up panel");
 }
 
