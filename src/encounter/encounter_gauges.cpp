@@ -3,6 +3,7 @@
 // mode did to the real value.
 #include "encounter/encounter.h"
 #include "encounter/encounter_screen.h"
+#include "encounter/screen_parts.h"
 #include "game/player.h"
 #include "render/renderer.h"
 
@@ -18,34 +19,34 @@ static int StepTowards(int &shown, int target) {
 
 int StepHpShown() {
   int arrived = StepTowards(hpShown, hp);
-  sceneTable[6].width = hpShown;
+  sceneTable[kHpBar].width = hpShown;
   return arrived;
 }
 
 int StepPowerGaugeShown() {
   int arrived = StepTowards(powerGaugeShown, powerGauge);
-  sceneTable[8].width = powerGaugeShown;
+  sceneTable[kPowerBar].width = powerGaugeShown;
   return arrived;
 }
 
 // The opponent's bar is anchored on the right: it shrinks from its left end.
 int StepOpponentHpShown() {
   int arrived = StepTowards(opponentHpShown, opponentHp);
-  sceneTable[11].width = opponentHpShown;
-  sceneTable[11].x = sceneTable[9].x + 6 + opponentMaxHp - opponentHpShown;
+  sceneTable[kOpponentHpBar].width = opponentHpShown;
+  sceneTable[kOpponentHpBar].x = sceneTable[kOpponentHpFrame].x + 6 + opponentMaxHp - opponentHpShown;
   return arrived;
 }
 
 int StepAttentionShown() {
   int arrived = StepTowards(attentionShown, attention);
-  sceneTable[14].width = attentionShown;
+  sceneTable[kAttentionBar].width = attentionShown;
   return arrived;
 }
 
 // The escape bar grows to the left from the right end of its frame.
 int StepEscapeShown() {
   int arrived = StepTowards(escapeGaugeShown, escapeGauge);
-  sceneTable[13].width = escapeGaugeShown;
-  sceneTable[13].x = sceneTable[12].x + 106 - escapeGaugeShown;
+  sceneTable[kEscapeBar].width = escapeGaugeShown;
+  sceneTable[kEscapeBar].x = sceneTable[kEscapeFrame].x + 106 - escapeGaugeShown;
   return arrived;
 }

@@ -22,15 +22,16 @@ static int LoadStatusBars() {
   ShareSlotImage(sceneTable[3], sceneTable[2], 592, 5, 18, 16, 1);
   if (LoadPlayerGauges() < 0) return -1;
   // The opponent's HP frame and bar mirror the player's, anchored on the right edge.
-  ShareSlotImage(sceneTable[9], sceneTable[4], 622 - opponentMaxHp, 23, opponentMaxHp + 6, 19, 1);
-  ShareSlotImage(sceneTable[10], sceneTable[4], 628, 23, 6, 19, 1);
-  sceneTable[10].srcX = 206;
-  ShareSlotImage(sceneTable[11], sceneTable[6], 628 - opponentMaxHp, 27, opponentMaxHp, 11, 1);
-  ShareSlotImage(sceneTable[12], sceneTable[7], 522, 42, 112, 19, 1);
-  sceneTable[12].srcY = 19;
-  ShareSlotImage(sceneTable[13], sceneTable[8], 528, 46, 0, 11, 1);
-  sceneTable[13].srcY = 22;
-  return LoadSlotImage(sceneTable[14], ".\\GDF\\00-15.als", 292, 24, attentionShown, 13, 1);
+  ShareSlotImage(sceneTable[kOpponentHpFrame], sceneTable[kHpFrame], 622 - opponentMaxHp, 23, opponentMaxHp + 6, 19,
+                 1);
+  ShareSlotImage(sceneTable[kOpponentHpFrameEnd], sceneTable[kHpFrame], 628, 23, 6, 19, 1);
+  sceneTable[kOpponentHpFrameEnd].srcX = 206;
+  ShareSlotImage(sceneTable[kOpponentHpBar], sceneTable[kHpBar], 628 - opponentMaxHp, 27, opponentMaxHp, 11, 1);
+  ShareSlotImage(sceneTable[kEscapeFrame], sceneTable[kPowerFrame], 522, 42, 112, 19, 1);
+  sceneTable[kEscapeFrame].srcY = 19;
+  ShareSlotImage(sceneTable[kEscapeBar], sceneTable[kPowerBar], 528, 46, 0, 11, 1);
+  sceneTable[kEscapeBar].srcY = 22;
+  return LoadSlotImage(sceneTable[kAttentionBar], ".\\GDF\\00-15.als", 292, 24, attentionShown, 13, 1);
 }
 
 // The centre panel is sized by actionsPerTurn and centred in the band between the status bars and the bottom.

@@ -5,14 +5,14 @@
 #include "render/images.h"
 
 int LoadPlayerGauges() {
-  if (LoadSlotImage(sceneTable[4], ".\\GDF\\00-02.als", 6, 23, maxHp + 6, 19, 1) < 0) return -1;
-  ShareSlotImage(sceneTable[5], sceneTable[4], maxHp + 12, 23, 6, 19, 1);
-  sceneTable[5].srcX = 206;
-  if (LoadSlotImage(sceneTable[6], ".\\GDF\\00-03.als", 12, 27, hpShown, 11, 1) < 0) return -1;
-  if (LoadSlotImage(sceneTable[7], ".\\GDF\\00-04.als", 6, 42, 112, 19, 1) < 0) return -1;
-  if (LoadSlotImage(sceneTable[8], ".\\GDF\\00-05.als", 12, 46, powerGaugeShown, 11, 1) < 0) return -1;
+  if (LoadSlotImage(sceneTable[kHpFrame], ".\\GDF\\00-02.als", 6, 23, maxHp + 6, 19, 1) < 0) return -1;
+  ShareSlotImage(sceneTable[kHpFrameEnd], sceneTable[kHpFrame], maxHp + 12, 23, 6, 19, 1);
+  sceneTable[kHpFrameEnd].srcX = 206;
+  if (LoadSlotImage(sceneTable[kHpBar], ".\\GDF\\00-03.als", 12, 27, hpShown, 11, 1) < 0) return -1;
+  if (LoadSlotImage(sceneTable[kPowerFrame], ".\\GDF\\00-04.als", 6, 42, 112, 19, 1) < 0) return -1;
+  if (LoadSlotImage(sceneTable[kPowerBar], ".\\GDF\\00-05.als", 12, 46, powerGaugeShown, 11, 1) < 0) return -1;
   // A full gauge is drawn in its second colour.
-  sceneTable[8].srcY = powerGaugeShown == 100 ? 11 : 0;
+  sceneTable[kPowerBar].srcY = powerGaugeShown == 100 ? 11 : 0;
   return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "encounter/encounter.h"
 #include "encounter/encounter_screen.h"
 #include "encounter/screen_fixture.h"
+#include "encounter/screen_parts.h"
 #include "game/player.h"
 #include "platform/kit_headless.h"
 #include "render/renderer.h"
@@ -64,9 +65,9 @@ TEST_F(EncounterScreenTest, LayoutForThreeActionsPerTurn) {
     EXPECT_EQ(sceneTable[kResultMarks + k].y, 154 + 53 * k);
   }
   // The opponent's HP bar fills its frame, which is anchored at the right edge.
-  EXPECT_EQ(sceneTable[9].x, 552);
-  EXPECT_EQ(sceneTable[11].x, 558);
-  EXPECT_EQ(sceneTable[11].width, 70);
+  EXPECT_EQ(sceneTable[kOpponentHpFrame].x, 552);
+  EXPECT_EQ(sceneTable[kOpponentHpBar].x, 558);
+  EXPECT_EQ(sceneTable[kOpponentHpBar].width, 70);
   // The opponent's voice has its own icon; the player's star bars take one star each.
   EXPECT_EQ(sceneTable[kOpponentActionIcons + OpponentVoice].srcX, 320);
   EXPECT_EQ(sceneTable[kPlayerStarBars].width, 18);
@@ -84,7 +85,7 @@ TEST_F(EncounterScreenTest, AFullPowerGaugeStartsPowerMode) {
   Load();
   EXPECT_EQ(powerMode, kPowerModeOn);
   EXPECT_EQ(sceneTable[kPowerButton].srcX, kPowerModeOn);
-  EXPECT_EQ(sceneTable[8].srcY, 11);
+  EXPECT_EQ(sceneTable[kPowerBar].srcY, 11);
 }
 
 TEST_F(EncounterScreenTest, AOneStarActionIsPickedOncePerTurn) {
@@ -163,11 +164,11 @@ TEST_F(EncounterScreenTest, OpponentHpBarShrinksFromItsLeftEnd) {
   for (int frame = 1; frame <= 12; frame++) {
     int arrived = StepOpponentHpShown();
     EXPECT_EQ(arrived, frame == 12 ? 1 : 0);
-    EXPECT_EQ(sceneTable[11].x, 558 + frame);
-    EXPECT_EQ(sceneTable[11].width, 70 - frame);
+    EXPECT_EQ(sceneTable[kOpponentHpBar].x, 558 + frame);
+    EXPECT_EQ(sceneTable[kOpponentHpBar].width, 70 - frame);
   }
   EXPECT_EQ(StepOpponentHpShown(), 1);
-  EXPECT_EQ(sceneTable[11].x, 570);
+  EXPECT_EQ(sceneTable[kOpponentHpBar].x, 570);
 }
 
 // Every stepper moves one unit a frame towards its value, up or down, so a step waiting for it always ends.
@@ -202,7 +203,7 @@ TEST_F(EncounterScreenTest, EveryStepperArrivesInBothDirections) {
     EXPECT_EQ(sceneTable[c.slot].width, c.to);
   }
   // The escape bar grows to the left from the right end of its frame.
-  EXPECT_EQ(sceneTable[13].x, 522 + 106 - 5);
+  EXPECT_EQ(sceneTable[kEscapeBar].x, 522 + 106 - 5);
 }
 
 class EncounterScreenMissingDataTest : public EncounterScreenTest {

@@ -13,6 +13,7 @@
 #include "scenes/scenes.h"
 #include "tutorial/tutorial.h"
 #include "ui/dialog.h"
+#include "ui/sounds.h"
 
 class Dialog : public SceneTest {
  protected:
@@ -38,17 +39,20 @@ class Dialog : public SceneTest {
 struct OpenCase {
   int type, withButtons;
   int srcY, width;   // of the strip
-  const char *sound; // "" for none
+  const char *sound; // "" for none, else a kSound* name
   int type2;         // dialogType afterwards
   int state;
 };
 
 TEST_F(Dialog, EachTypeShowsItsRowAndSound) {
   const OpenCase cases[] = {
-      {11, 0, 171, 206, "", 11, 2},    {12, 0, 209, 206, "", 12, 2},
-      {20, 0, 190, 206, "s26", 20, 2}, {60, 1, 57, 155, "s14", 60, 1},
-      {61, 1, 38, 206, "", 61, 1},     {5, 1, -1, 206, "", 61, 1}, // unknown: row and type unchanged
-      {11, 7, 171, 206, "", 11, 2},                                // any withButtons but 1 makes a notice
+      {11, 0, 171, 206, "", 11, 2},
+      {12, 0, 209, 206, "", 12, 2},
+      {20, 0, 190, 206, kSoundWorthlessFind, 20, 2},
+      {60, 1, 57, 155, kSoundConfirm, 60, 1},
+      {61, 1, 38, 206, "", 61, 1},
+      {5, 1, -1, 206, "", 61, 1},   // unknown: row and type unchanged
+      {11, 7, 171, 206, "", 11, 2}, // any withButtons but 1 makes a notice
   };
   PlaceDialogSlots();
   for (const OpenCase &c : cases) {
@@ -80,7 +84,7 @@ TEST_F(Dialog, EachTypeShowsItsRowAndSound) {
       EXPECT_EQ(HeadlessSoundsStarted(), soundsBefore);
     } else {
       EXPECT_EQ(HeadlessSoundsStarted(), soundsBefore + 1);
-      EXPECT_TRUE(EndsWith(LastSound(), c.sound)) << LastSound();
+      EXPECT_EQ(LastSound(), c.sound);
     }
     CloseDialog();
     EXPECT_EQ(dialogState, 0);
@@ -162,7 +166,7 @@ TEST_F(Dialog, DeclineReturnsEachSceneToItsPage) {
     ClickAt(420, 259);
     EXPECT_EQ(dialogState, 0);
     for (int i = 0; i < 4; i++) EXPECT_EQ(overlayTable[i].mode, 0);
-    EXPECT_TRUE(EndsWith(LastSound(), "s02")) << LastSound();
+    EXPECT_EQ(LastSound(), kSoundBack);
     EXPECT_EQ(messageLineCount, c.lines);
     EXPECT_EQ(tutorialTable[1].mode, c.mark);
     EXPECT_EQ(sceneStep, c.step);
@@ -178,7 +182,7 @@ TEST_F(Dialog, AcceptRunsTheQuestionsAction) {
   ClickAt(220, 259);
   EXPECT_EQ(dialogState, 0);
   EXPECT_EQ(sceneStep, kCar1GettingOff);
-  EXPECT_TRUE(EndsWith(LastSound(), "s01")) << LastSound();
+  EXPECT_EQ(LastSound(), kSoundYes);
   for (int i = 0; i < 4; i++) EXPECT_EQ(overlayTable[i].mode, 0);
 
   // The second lesson's question leaves the veil for the lesson to lift.

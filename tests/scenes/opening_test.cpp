@@ -16,6 +16,7 @@
 #include "tutorial/system_file.h"
 #include "tutorial/tutorial.h"
 #include "ui/music.h"
+#include "ui/sounds.h"
 
 using Bytes = std::vector<unsigned char>;
 
@@ -114,9 +115,8 @@ TEST_F(Opening, FirstOpeningRunsToTheTitleThenStoresTheSettings) {
   EXPECT_TRUE(EndsWith(movies[0], "op1"));
   EXPECT_TRUE(EndsWith(movies[1], "op2"));
   std::vector<std::string> sounds = Traced("sound");
-  const char *expected[] = {"s41", "s42", "s43", "s45", "s44", "s46"};
-  ASSERT_EQ(sounds.size(), 6u);
-  for (int i = 0; i < 6; i++) EXPECT_TRUE(EndsWith(sounds[i], expected[i])) << sounds[i];
+  EXPECT_EQ(sounds, (std::vector<std::string>{kSoundDeparture, kSoundTrainRunning, kSoundArriving, kSoundDoorsOpen,
+                                              kSoundFlash, kSoundTitleSting}));
   EXPECT_EQ(Traced("music").size(), 1u);
   EXPECT_EQ(Traced("stop").size(), 1u);
 }
@@ -167,7 +167,7 @@ TEST_F(Opening, RightClickSkipsToTheTitleOnlyWhenTheGameRanBefore) {
     EXPECT_EQ(musicPlaying, 0);
     EXPECT_EQ(static_cast<int>(Traced("stop").size()), musicStopsBefore + 1);
     ASSERT_FALSE(Traced("sound").empty());
-    EXPECT_TRUE(EndsWith(Traced("sound").back(), "s02"));
+    EXPECT_EQ(Traced("sound").back(), kSoundBack);
     EXPECT_EQ(ReadBytes("save/save0"), (Bytes{0, 0, 0, 0, 0, 0, 3}));
     // The title is up, with its menu shown and the cursor hidden.
     EXPECT_EQ(sceneTable[0].mode, 1);
