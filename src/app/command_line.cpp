@@ -18,6 +18,7 @@ static const char kUsage[] =
     "  --windowed     start in a window, for this run only\n"
     "  --window-scale N\n"
     "                 open the window at N times 640 x 480 (1 to 16) instead of the largest that fits\n"
+    "  --record FILE  write this session into FILE, as a script the autoplay runner replays\n"
     "  --help         show this help and exit\n"
     "  --version      show the version and exit\n";
 
@@ -46,11 +47,15 @@ int ReadCommandLine(int argc, char **argv, CommandLine *options) {
       options->screenMode = 1;
     } else if (std::strcmp(arg, "--windowed") == 0) {
       options->screenMode = 0;
+    } else if (std::strcmp(arg, "--record") == 0 && hasValue) {
+      options->recordPath = argv[++i];
     } else if (std::strcmp(arg, "--window-scale") == 0 && hasValue && ReadScale(argv[i + 1]) > 0) {
       options->windowScale = ReadScale(argv[++i]);
     } else {
       if (std::strcmp(arg, "--data") == 0)
         std::fprintf(stderr, "tolven2: --data needs a folder\n");
+      else if (std::strcmp(arg, "--record") == 0)
+        std::fprintf(stderr, "tolven2: --record needs a file\n");
       else if (std::strcmp(arg, "--window-scale") == 0)
         std::fprintf(stderr, "tolven2: --window-scale needs a whole number from 1 to 16\n");
       else

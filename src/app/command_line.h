@@ -5,6 +5,7 @@ struct CommandLine {
   const char *dataDir = nullptr; // --data DIR: the folder holding GDF/ and SE/
   int screenMode = -1;           // --windowed 0, --fullscreen 1, for this run only; -1: the stored choice
   int windowScale = 0; // --window-scale N: the window opens at N times 640 x 480; 0: the largest that fits
+  const char *recordPath = nullptr; // --record FILE: the session is written there as a replayable script
 };
 
 // Reads argv into *options. Returns -1 when the game should start, else the exit status: 0 after --help or

@@ -11,5 +11,6 @@ int main(int argc, char **argv) {
   if (KitUseFolders(options.dataDir) != 0) return 1;
   screenModeOverride = options.screenMode;
   if (options.windowScale > 0) SetWindowScale(options.windowScale);
+  if (options.recordPath != nullptr && RecordSession(options.recordPath) != 0) return 1;
   return Main();
 }

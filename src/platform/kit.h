@@ -41,6 +41,13 @@ int GetMousePos(int *x, int *y); // 640 x 480 logical pixels
 int GetMouseButtons();  // bit 0 left, bit 1 right
 int IsKeyDown(int key); // the game asks only for kitKeyEscape
 const int kitKeyEscape = 1;
+// The game's hit test reports every box it looks at, each frame: the places a pad or the keys can jump the pointer
+// to (the centre of the nearest one in the direction pressed, or the next in reading order).
+int AddClickTarget(int x, int y, int width, int height);
+// Writes this session into an autoplay script at path, from the first frame on: the save files present then, the
+// random seed, and the pointer, buttons, keys and clock readings frame by frame as the game saw them. Called once
+// before the game starts; 0, or -1 when the file cannot be made.
+int RecordSession(const char *path);
 
 // Time and random numbers.
 int WaitMs(int ms); // blocks for the full time, keeping the window responsive; ends early on a close or Escape

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/input.h"
 #include "platform/common/kit_common.h"
+#include "platform/common/record.h"
 #include "platform/kit.h"
 #include "platform/kit_headless.h"
 
@@ -85,6 +87,7 @@ int StartKit() {
 }
 
 int EndKit() {
+  KitRecordEnd();
   if (!started) return 0;
   DeleteAllSounds(0);
   SDL_Renderer *renderer = KitRenderer();
@@ -126,18 +129,23 @@ int ShowErrorMessage(const char *text) {
 int TakeWindowModeToggle() {
   if (pendingModeToggles == 0) return 0;
   pendingModeToggles--;
+  KitRecordWindowModeToggle();
   return 1;
 }
 
+// The script's mouse, unless a finger, the pad or a key moved the pointer since (the device translation).
 int GetMousePos(int *x, int *y) {
   *x = mouseX;
   *y = mouseY;
+  KitInputSample(HeadlessClockMs(), x, y);
+  KitRecordFrameStart(*x, *y);
   return 0;
 }
 
 int GetMouseButtons() {
-  int bits = buttons | buttonsLatched;
+  int bits = buttons | buttonsLatched | KitInputTakeButtons();
   buttonsLatched = 0;
+  KitRecordButtons(bits);
   return bits;
 }
 
@@ -145,6 +153,7 @@ int IsKeyDown(int key) {
   if (key != kitKeyEscape) return 0;
   int down = escapeDown | escapeLatched;
   escapeLatched = 0;
+  KitRecordEscape(down);
   return down;
 }
 
@@ -187,6 +196,7 @@ void SleepMs(int ms) {
 int PlayMovieFile(const char *path, int scale, int playType) {
   HeadlessTrace("movie", path);
   movieFrames = 0;
+  buttonsLatched |= KitInputTakeClicks();
   int ended = EndedDuring("movie") || (playType == kitMovieSkippable && buttonsLatched != 0);
   buttonsLatched = 0;
   if (ended) return 0;
@@ -248,6 +258,7 @@ int PlaySoundFileOnce(const char *path, int mode) {
 void HeadlessSetMouse(int x, int y) {
   mouseX = x;
   mouseY = y;
+  KitInputMouseMoved();
 }
 void HeadlessSetButtons(int bits) {
   buttonsLatched |= bits & ~buttons & 3;
@@ -343,6 +354,7 @@ void HeadlessReset() {
   presentedPixels.assign(presentedPixels.size(), 0);
   rgbaStale = 1;
   mouseX = mouseY = buttons = escapeDown = 0;
+  KitInputReset();
   buttonsLatched = escapeLatched = escapePressed = 0;
   windowClosed = 0;
   duringKind.clear();

@@ -5,6 +5,8 @@
 // and advance the clock by their length. Input is whatever the caller set last, and a press set and released
 // again between two frames reads as down once, as the window back end latches it; once Escape has been pressed,
 // waits and movies end at once. Every call worth checking is written to the trace as "FRAME EVENT ARGS".
+// Fingers, the pad and the keys reach the game through the shared device translation (platform/common/input.h),
+// which the autoplay runner drives directly with the clock of HeadlessClockMs.
 #pragma once
 
 #include <cstdint>

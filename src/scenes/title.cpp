@@ -20,8 +20,9 @@ int LoadTitle() {
   return 0;
 }
 
-// The menu rows, relative to the menu's top: the row is hit while top + low < mouseY < top + high; the cursor
-// then goes to top + cursor. The 10-pixel gaps between rows belong to no row and leave the cursor where it is.
+// The menu rows, relative to the menu's top: the row is hit while top + low < mouseY < top + high over the menu's
+// width; the cursor then goes to top + cursor. The 10-pixel gaps between rows belong to no row and leave the cursor
+// where it is.
 struct TitleRow {
   int low, high, cursor, code;
 };
@@ -35,12 +36,10 @@ static const TitleRow titleRowTable[] = {
 void UpdateTitle() {
   const SpriteSlot &menu = sceneTable[0];
   SpriteSlot &cursor = sceneTable[1];
-  if (!PointerOnSlot(menu)) {
-    cursor.mode = 0;
-    return;
-  }
+  if (!PointerOnSlot(menu)) cursor.mode = 0;
+  // Every row goes through the hit test, also while the pointer is elsewhere, so a pad or the keys can jump to it.
   for (const TitleRow &row : titleRowTable) {
-    if (mouseY <= menu.y + row.low || mouseY >= menu.y + row.high) continue;
+    if (!PointerInBox(menu.x, menu.y + row.low, menu.width, row.high - row.low)) continue;
     int cursorY = menu.y + row.cursor;
     // One hover sound per row entered: moving within the row plays nothing more.
     if (cursor.mode == 0 || cursor.y != cursorY) PlayEffect(kSoundHover);

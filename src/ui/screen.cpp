@@ -7,7 +7,9 @@
 
 void PlayEffect(const char *sound) { PlaySoundFileOnce(sound, 1); }
 
+// Every box tested is also a place a pad or the keys can jump the pointer to.
 int PointerInBox(int x, int y, int width, int height) {
+  AddClickTarget(x, y, width, height);
   return x < mouseX && mouseX < x + width && y < mouseY && mouseY < y + height;
 }
 

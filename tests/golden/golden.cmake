@@ -1,14 +1,17 @@
 # The golden run: the whole trial (tests/scripts/full_trial.play) in a fresh game folder, its trace with a picture
 # hash every 30 frames, and the files it saved. CHECK compares them byte for byte with tests/golden/; UPDATE
-# (tools/update_golden.sh) writes them there, for a change that is meant to change what the game does.
+# (tools/update_golden.sh) writes them there, for a change that is meant to change what the game does. CHECK also
+# records the run (--record) and replays the recording in a second fresh folder: the same trace and files.
 #   cmake -DAUTOPLAY=... -DGAME_DIR=... -DWORK_DIR=... -DMODE=CHECK|UPDATE -P golden.cmake
 set(GOLDEN_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(SCRIPT ${GOLDEN_DIR}/../scripts/full_trial.play)
-file(REMOVE_RECURSE ${WORK_DIR})
+set(SESSION ${WORK_DIR}-session.play)
+file(REMOVE_RECURSE ${WORK_DIR} ${SESSION})
 file(MAKE_DIRECTORY ${WORK_DIR})
 file(CREATE_LINK ${GAME_DIR}/GDF ${WORK_DIR}/GDF SYMBOLIC)
 file(CREATE_LINK ${GAME_DIR}/SE ${WORK_DIR}/SE SYMBOLIC)
-execute_process(COMMAND ${AUTOPLAY} --data ${WORK_DIR} --trace ${WORK_DIR}/trace.txt --hash-every 30 ${SCRIPT}
+execute_process(COMMAND ${AUTOPLAY} --data ${WORK_DIR} --trace ${WORK_DIR}/trace.txt --hash-every 30
+                        --record ${SESSION} ${SCRIPT}
                 RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "autoplay exited with ${result}; trace in ${WORK_DIR}/trace.txt")
@@ -45,6 +48,32 @@ foreach(name ${expected})
     list(APPEND faults "save/${name} differs from the golden run's")
   endif()
 endforeach()
+
+# The recording replayed from a fresh folder of its own.
+set(REPLAY_DIR ${WORK_DIR}-replay)
+file(REMOVE_RECURSE ${REPLAY_DIR})
+file(MAKE_DIRECTORY ${REPLAY_DIR})
+file(CREATE_LINK ${GAME_DIR}/GDF ${REPLAY_DIR}/GDF SYMBOLIC)
+file(CREATE_LINK ${GAME_DIR}/SE ${REPLAY_DIR}/SE SYMBOLIC)
+execute_process(COMMAND ${AUTOPLAY} --data ${REPLAY_DIR} --trace ${REPLAY_DIR}/trace.txt --hash-every 30
+                        ${SESSION}
+                RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  list(APPEND faults "the recording ${SESSION} did not replay (autoplay exited with ${result})")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK_DIR}/trace.txt ${REPLAY_DIR}/trace.txt
+                RESULT_VARIABLE differs)
+if(differs)
+  list(APPEND faults "the replayed recording's trace differs: diff ${WORK_DIR}/trace.txt ${REPLAY_DIR}/trace.txt")
+endif()
+foreach(name ${saved})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK_DIR}/save/${name} ${REPLAY_DIR}/save/${name}
+                  RESULT_VARIABLE differs)
+  if(differs)
+    list(APPEND faults "save/${name} of the replayed recording differs")
+  endif()
+endforeach()
+
 if(faults)
   string(REPLACE ";" "\n  " faults "${faults}")
   message(FATAL_ERROR "The whole trial no longer plays as the golden run did:\n  ${faults}\n"

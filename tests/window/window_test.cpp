@@ -1,6 +1,6 @@
 // The window back end under SDL's dummy video and audio drivers: the picture in the window equals the headless
 // one, full screen keeps the picture and the pointer mapping, frames are paced without busy waiting, waits end on
-// a close, and movies play in real time.
+// a close, movies play in real time, and fingers and a game controller reach the game through the event queue.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
@@ -419,3 +419,110 @@ TEST_F(WindowTest, AClickEndsASkippableMovieAndEscapeEndsEveryWait) {
 }
 
 } // namespace
+
+void PushFinger(Uint32 type, SDL_FingerID finger, float x, float y) {
+  SDL_Event event{};
+  event.type = type;
+  event.tfinger.touchId = 1;
+  event.tfinger.fingerId = finger;
+  event.tfinger.x = x;
+  event.tfinger.y = y;
+  event.tfinger.windowID = SDL_GetWindowID(KitSdlWindow());
+  SDL_PushEvent(&event);
+}
+
+// One frame as the game reads its input: the pointer, then the buttons.
+std::string Sample() {
+  PumpMessages();
+  int x = 0, y = 0;
+  GetMousePos(&x, &y);
+  int buttons = GetMouseButtons();
+  return std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(buttons);
+}
+
+// Fingers through the event queue: a tap moves the pointer first and clicks a frame later, two fingers give the
+// right click; the window's place of the finger goes through the picture's mapping.
+TEST_F(WindowTest, TouchEventsBecomeThePointerAndItsClicks) {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(KitSdlWindow(), &width, &height);
+  ASSERT_EQ(width, 640); // the dummy display's desktop fits the window at its own size
+  PushFinger(SDL_FINGERDOWN, 7, 0.25f, 0.5f);
+  PushFinger(SDL_FINGERUP, 7, 0.25f, 0.5f);
+  EXPECT_EQ(Sample(), "160,240,0");
+  EXPECT_EQ(Sample(), "160,240,1");
+  EXPECT_EQ(Sample(), "160,240,0");
+  PushFinger(SDL_FINGERDOWN, 8, 0.5f, 0.5f);
+  PushFinger(SDL_FINGERDOWN, 9, 0.55f, 0.5f);
+  PushFinger(SDL_FINGERUP, 8, 0.5f, 0.5f);
+  PushFinger(SDL_FINGERUP, 9, 0.55f, 0.5f);
+  EXPECT_EQ(Sample(), "320,240,0");
+  EXPECT_EQ(Sample(), "320,240,2");
+  EXPECT_EQ(Sample(), "320,240,0");
+}
+
+// A virtual game controller plugged in while the game runs: its d-pad jumps between the boxes the hit test
+// reported, A clicks left, B right and Back is Escape; the pointer it moved is drawn over the shown frame only.
+TEST_F(WindowTest, AGameControllerPluggedInDrivesThePointer) {
+  // SDL passes a pad's events on only to a window with the focus, which the dummy driver's window never gets.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  SDL_VirtualJoystickDesc desc{};
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+  desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+  int index = SDL_JoystickAttachVirtualEx(&desc);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  SDL_Joystick *pad = SDL_JoystickOpen(index);
+  ASSERT_NE(pad, nullptr);
+  auto press = [&](int button) {
+    SDL_JoystickSetVirtualButton(pad, button, 1);
+    PumpMessages();
+    SDL_JoystickSetVirtualButton(pad, button, 0);
+  };
+  PumpMessages(); // the controller arrives and the kit opens it
+  AddClickTarget(100, 100, 40, 20);
+  AddClickTarget(300, 100, 40, 20);
+  EXPECT_EQ(Sample(), "0,0,0");
+  AddClickTarget(100, 100, 40, 20);
+  AddClickTarget(300, 100, 40, 20);
+  press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+  EXPECT_EQ(Sample(), "120,110,0");
+  EXPECT_EQ(Sample(), "120,110,0"); // the frame that shows it there before any click
+  SetDrawTargetBack();
+  ClearScreen();
+  PresentFrame();
+  std::vector<unsigned char> shown = WindowFrame();
+  EXPECT_EQ(shown[(112 * 640 + 121) * 4], 255); // the drawn pointer's white inside, over the black frame
+  press(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_EQ(Sample(), "120,110,1");
+  EXPECT_EQ(Sample(), "120,110,0");
+  press(SDL_CONTROLLER_BUTTON_B);
+  EXPECT_EQ(Sample(), "120,110,2");
+  press(SDL_CONTROLLER_BUTTON_BACK);
+  EXPECT_EQ(IsKeyDown(kitKeyEscape), 1);
+  SDL_JoystickClose(pad);
+  SDL_JoystickDetachVirtual(index);
+}
+
+// F12 saves the game's frame without the drawn pointer, which the window shows over it.
+TEST_F(WindowTest, TheDrawnPointerStaysOutOfScreenshots) {
+  PushKey(SDL_KEYDOWN, SDLK_TAB);
+  AddClickTarget(200, 200, 40, 40);
+  Sample();
+  AddClickTarget(200, 200, 40, 40);
+  EXPECT_EQ(Sample(), "220,220,0");
+  std::vector<unsigned char> shot = ScreenshotOfReference();
+  std::vector<unsigned char> shown = WindowFrame();
+  ASSERT_EQ(shot.size(), shown.size());
+  std::string first;
+  EXPECT_GT(Differences(shot, shown, &first), 0);
+  for (int y = 0; y < 480; y++) {
+    for (int x = 0; x < 640; x++) {
+      bool underPointer = x >= 220 && x < 232 && y >= 220 && y < 232;
+      if (underPointer) continue;
+      size_t i = (static_cast<size_t>(y) * 640 + x) * 4;
+      ASSERT_EQ(shot[i], shown[i]) << x << "," << y;
+    }
+  }
+  PushKey(SDL_KEYUP, SDLK_TAB);
+}

@@ -13,6 +13,7 @@
 
 #include "app/shell.h"
 #include "app/watch.h"
+#include "platform/common/input.h"
 #include "platform/kit.h"
 #include "platform/kit_headless.h"
 #include "script.h"
@@ -99,16 +100,28 @@ void SetButtons(int bits) {
   HeadlessSetButtons(bits);
 }
 
-void MoveTo(const Command &c) {
+// The command's position: X Y, the centre of a sprite slot, or (without one) where the pointer is.
+void PositionOf(const Command &c, int *x, int *y) {
+  *x = mouseX;
+  *y = mouseY;
   if (!c.hasPosition) return;
   if (c.slotTable.empty()) {
-    HeadlessSetMouse(c.x, c.y);
+    *x = c.x;
+    *y = c.y;
     return;
   }
   std::string slot = c.slotTable + "[" + std::to_string(c.slotIndex) + "].";
-  int x = *FindWatched((slot + "x").c_str()), y = *FindWatched((slot + "y").c_str());
+  int left = *FindWatched((slot + "x").c_str()), top = *FindWatched((slot + "y").c_str());
   int width = *FindWatched((slot + "width").c_str()), height = *FindWatched((slot + "height").c_str());
-  HeadlessSetMouse(x + width / 2, y + height / 2);
+  *x = left + width / 2;
+  *y = top + height / 2;
+}
+
+void MoveTo(const Command &c) {
+  if (!c.hasPosition) return;
+  int x, y;
+  PositionOf(c, &x, &y);
+  HeadlessSetMouse(x, y);
 }
 
 // A click: the button is down for one frame, then up for one frame. The release frame is skipped when the click
@@ -119,6 +132,107 @@ void Click(const Command &c, int bit) {
   Frame(c);
   SetButtons(player.buttons & ~bit);
   if (player.running) Frame(c);
+}
+
+// The device commands. Each runs the frames its device needs and returns once what it queued has reached the
+// game (the hover frame, the press and the release for a click); kDeliveryFrames bounds the wait.
+const int kDeliveryFrames = 600;
+
+void UntilDelivered(const Command &c) {
+  for (int n = 0; player.running && KitInputBusy(); n++) {
+    if (n >= kDeliveryFrames)
+      Fail(c, "the input was not taken within " + std::to_string(kDeliveryFrames) + " frames");
+    Frame(c);
+  }
+}
+
+// A finger down and up before the next frame: the pointer goes there first, the click follows a frame later.
+void Tap(const Command &c) {
+  int x, y;
+  PositionOf(c, &x, &y);
+  KitInputFingerDown(1, x, y, HeadlessClockMs());
+  KitInputFingerUp(1);
+  UntilDelivered(c);
+}
+
+// A finger held still until the long press has given its right click, then lifted.
+void LongPress(const Command &c) {
+  int x, y;
+  PositionOf(c, &x, &y);
+  long long start = HeadlessClockMs();
+  KitInputFingerDown(1, x, y, start);
+  while (player.running && HeadlessClockMs() - start < kitLongPressMs) Frame(c);
+  if (player.running) Frame(c); // the frame whose sample sees the time is up
+  KitInputFingerUp(1);
+  UntilDelivered(c);
+}
+
+// Two fingers side by side, down and up together.
+void TwoTap(const Command &c) {
+  int x, y;
+  PositionOf(c, &x, &y);
+  KitInputFingerDown(1, x, y, HeadlessClockMs());
+  KitInputFingerDown(2, x + 30, y, HeadlessClockMs());
+  KitInputFingerUp(1);
+  KitInputFingerUp(2);
+  UntilDelivered(c);
+}
+
+// A finger put down, slid to the end over eight frames and lifted.
+void Drag(const Command &c) {
+  const int steps = 8;
+  KitInputFingerDown(1, c.x, c.y, HeadlessClockMs());
+  Frame(c);
+  for (int i = 1; i <= steps && player.running; i++) {
+    KitInputFingerMotion(1, c.x + (c.x2 - c.x) * i / steps, c.y + (c.y2 - c.y) * i / steps);
+    Frame(c);
+  }
+  KitInputFingerUp(1);
+  UntilDelivered(c);
+}
+
+void EscapeKey(const Command &c) {
+  HeadlessSetKey(kitKeyEscape, 1);
+  Frame(c);
+  HeadlessSetKey(kitKeyEscape, 0);
+  if (player.running) Frame(c);
+}
+
+// The keys and the pad's buttons as the window back end turns them into jumps and clicks.
+void PointerControl(const Command &c) {
+  const std::string &name = c.text;
+  if (name == "escape" || name == "back") {
+    EscapeKey(c);
+    return;
+  }
+  if (name == "alt-return") {
+    HeadlessPressWindowModeToggle();
+    Frame(c);
+    return;
+  }
+  if (name == "f12") { // a screenshot in the window; here only its frame
+    Frame(c);
+    return;
+  }
+  if (name == "up") KitInputJump(kitJumpUp);
+  if (name == "down") KitInputJump(kitJumpDown);
+  if (name == "left") KitInputJump(kitJumpLeft);
+  if (name == "right") KitInputJump(kitJumpRight);
+  if (name == "tab") KitInputJump(kitJumpNext);
+  if (name == "shift-tab") KitInputJump(kitJumpPrevious);
+  if (name == "return" || name == "space" || name == "a") KitInputClick(1);
+  if (name == "backspace" || name == "b") KitInputClick(2);
+  UntilDelivered(c);
+}
+
+// The left stick held at DX, DY (percent of full tilt) for MS milliseconds of frames, then let go.
+void Stick(const Command &c) {
+  KitInputStick(0, c.x * 32767 / 100);
+  KitInputStick(1, c.y * 32767 / 100);
+  long long frames = (c.number * 60 + 999) / 1000;
+  for (long long n = 0; n < frames && player.running; n++) Frame(c);
+  KitInputStick(0, 0);
+  KitInputStick(1, 0);
 }
 
 std::vector<unsigned char> ReadFile(const std::string &path, bool &found) {
@@ -169,12 +283,7 @@ void RunCommand(size_t &i) {
     case kMove: MoveTo(c); break;
     case kLeft: Click(c, 1); break;
     case kRight: Click(c, 2); break;
-    case kEscape:
-      HeadlessSetKey(1, 1);
-      Frame(c);
-      HeadlessSetKey(1, 0);
-      if (player.running) Frame(c);
-      break;
+    case kEscape: EscapeKey(c); break;
     case kPress:
     case kRelease: {
       int bit = c.text == "left" ? 1 : 2;
@@ -233,6 +342,15 @@ void RunCommand(size_t &i) {
       LoadScene(currentScene);
       break;
     case kWrite: WriteBytes(c); break;
+    case kTap: Tap(c); break;
+    case kLongPress: LongPress(c); break;
+    case kTwoTap: TwoTap(c); break;
+    case kDrag: Drag(c); break;
+    case kKey:
+    case kPad: PointerControl(c); break;
+    case kStick: Stick(c); break;
+    case kSeed: HeadlessSetSeed(static_cast<uint32_t>(c.number)); break;
+    case kDate: HeadlessSetDateTime(c.date[0], c.date[1], c.date[2], c.date[3], c.date[4], c.date[5]); break;
   }
 }
 
@@ -275,7 +393,8 @@ int PlayCommands(const std::string &path, std::vector<Command> commands, std::st
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: autoplay [--data DIR] [--trace FILE] [--shots DIR] [--seed N] [--hash-every N] SCRIPT\n");
+               "usage: autoplay [--data DIR] [--trace FILE] [--shots DIR] [--seed N] [--hash-every N] "
+               "[--record FILE] SCRIPT\n");
   return 2;
 }
 
@@ -291,7 +410,7 @@ std::string Absolute(const std::string &path) {
 } // namespace
 
 int RunAutoplay(int argc, char **argv) {
-  std::string data, tracePath, shots, scriptPath;
+  std::string data, tracePath, shots, scriptPath, recordPath;
   unsigned long seed = 1;
   for (int i = 1; i < argc; i++) {
     std::string arg = argv[i];
@@ -304,6 +423,8 @@ int RunAutoplay(int argc, char **argv) {
       shots = Absolute(argv[++i]);
     else if (arg == "--seed" && hasValue)
       seed = std::strtoul(argv[++i], nullptr, 10);
+    else if (arg == "--record" && hasValue)
+      recordPath = Absolute(argv[++i]);
     else if (arg == "--hash-every" && hasValue)
       player.hashEvery = std::strtoll(argv[++i], nullptr, 10);
     else if (!arg.empty() && arg[0] != '-' && scriptPath.empty())
@@ -343,6 +464,7 @@ int RunAutoplay(int argc, char **argv) {
   }
   HeadlessSetTrace(trace);
   HeadlessSetSeed(static_cast<uint32_t>(seed));
+  if (!recordPath.empty() && RecordSession(recordPath.c_str()) != 0) return 2;
   if (StartGame() == -1) {
     std::fprintf(stderr, "the headless kit could not start\n");
     return 2;

@@ -1,5 +1,6 @@
 // The autoplay runner: plays the game on the headless kit from boot, driven by a script, and checks conditions.
-//   autoplay [--data DIR] [--trace FILE] [--shots DIR] [--seed N] SCRIPT
+//   autoplay [--data DIR] [--trace FILE] [--shots DIR] [--seed N] [--hash-every N] [--record FILE] SCRIPT
+// --record writes the session as it is played into FILE, as a script that replays it (RecordSession).
 // Without --data the game finds its data and save folders by the installed program's rule (KitUseFolders).
 // Exit status 0 when the script ran to its end with every check held, 1 when a check failed, 2 for an unusable
 // script or data folder. Messages go to stderr and name the script line.

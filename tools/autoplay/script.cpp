@@ -112,6 +112,100 @@ static bool ParseHex(const std::vector<std::string> &w, size_t from, Command &c,
   return true;
 }
 
+// Integers from word `from` on, each within [low, high].
+static bool ParseIntegers(const std::vector<std::string> &w, size_t from, long long low, long long high,
+                          std::vector<int> &out, std::string &error) {
+  for (size_t i = from; i < w.size(); i++) {
+    long long value;
+    if (!ParseInteger(w[i], value) || value < low || value > high) {
+      error = "'" + w[i] + "' is not an integer from " + std::to_string(low) + " to " + std::to_string(high);
+      return false;
+    }
+    out.push_back(static_cast<int>(value));
+  }
+  return true;
+}
+
+static bool IsOneOf(const std::string &word, const char *const *names) {
+  for (; *names != nullptr; names++) {
+    if (word == *names) return true;
+  }
+  return false;
+}
+
+// The device commands (tap, longpress, twotap, drag, key, pad, stick) and a recording's seed and date; false with
+// error set for anything else.
+static bool ParseDeviceLine(const std::vector<std::string> &w, Command &c, std::string &error) {
+  static const char *const keyNames[] = {"up",    "down",   "left",      "right",      "tab", "shift-tab", "return",
+                                         "space", "escape", "backspace", "alt-return", "f12", nullptr};
+  static const char *const padNames[] = {"a", "b", "back", "up", "down", "left", "right", nullptr};
+  const std::string &verb = w[0];
+  std::vector<int> n;
+  auto wantIntegers = [&](size_t count, long long low, long long high) {
+    if (w.size() != count + 1) {
+      error = "'" + verb + "' takes " + std::to_string(count) + " argument(s)";
+      return false;
+    }
+    return ParseIntegers(w, 1, low, high, n, error);
+  };
+  if (verb == "tap" || verb == "longpress" || verb == "twotap") {
+    // At X Y, at a sprite slot's centre, or where the pointer is.
+    c.kind = verb == "tap" ? kTap : verb == "longpress" ? kLongPress : kTwoTap;
+    return ParsePosition(w, c, error);
+  }
+  if (verb == "drag") {
+    c.kind = kDrag;
+    if (!wantIntegers(4, -100000, 100000)) return false;
+    c.x = n[0];
+    c.y = n[1];
+    c.x2 = n[2];
+    c.y2 = n[3];
+    return true;
+  }
+  if (verb == "key" || verb == "pad") {
+    c.kind = verb == "key" ? kKey : kPad;
+    if (w.size() != 2) {
+      error = "'" + verb + "' takes 1 argument(s)";
+      return false;
+    }
+    c.text = w[1];
+    if (!IsOneOf(c.text, c.kind == kKey ? keyNames : padNames)) {
+      error = "unknown " + verb + " '" + c.text + "'";
+      return false;
+    }
+    return true;
+  }
+  if (verb == "stick") {
+    c.kind = kStick;
+    if (w.size() != 4) {
+      error = "'stick' takes 3 argument(s)";
+      return false;
+    }
+    std::vector<std::string> tilt(w.begin(), w.begin() + 3), time{w[0], w[3]};
+    if (!ParseIntegers(tilt, 1, -100, 100, n, error) || !ParseIntegers(time, 1, 0, 600000, n, error)) return false;
+    c.x = n[0];
+    c.y = n[1];
+    c.number = n[2];
+    return true;
+  }
+  if (verb == "seed") {
+    c.kind = kSeed;
+    if (w.size() != 2 || !ParseInteger(w[1], c.number) || c.number < 0 || c.number > 4294967295LL) {
+      error = "'seed' needs a number from 0 to 4294967295";
+      return false;
+    }
+    return true;
+  }
+  if (verb == "date") {
+    c.kind = kDate;
+    if (!wantIntegers(6, 0, 9999)) return false;
+    c.date = n;
+    return true;
+  }
+  error = "unknown command '" + verb + "'";
+  return false;
+}
+
 // Parses one non-empty line into c; returns false with error set.
 static bool ParseLine(const std::vector<std::string> &w, Command &c, std::string &error) {
   const std::string &verb = w[0];
@@ -224,8 +318,7 @@ static bool ParseLine(const std::vector<std::string> &w, Command &c, std::string
     c.number = n;
     return true;
   }
-  error = "unknown command '" + verb + "'";
-  return false;
+  return ParseDeviceLine(w, c, error);
 }
 
 bool ParseScript(const std::string &text, std::vector<Command> &commands, std::string &error) {

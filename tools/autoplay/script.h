@@ -30,7 +30,18 @@ enum CommandKind {
   kClose,
   kSet,
   kScene,
-  kWrite
+  kWrite,
+  // Devices other than the mouse, through the kit's device translation.
+  kTap,
+  kLongPress,
+  kTwoTap,
+  kDrag,
+  kKey,
+  kPad,
+  kStick,
+  // The session's random seed and clock readings, as recordings hold them.
+  kSeed,
+  kDate
 };
 
 struct Command {
@@ -38,11 +49,13 @@ struct Command {
   int line;
   bool hasPosition = false; // move / left / right with a position
   int x = 0, y = 0;
+  int x2 = 0, y2 = 0;    // drag: where the finger ends
   std::string slotTable; // "@TABLE[I]" positions are resolved when the command runs
   int slotIndex = 0;
   std::string text;       // button name, path, file name or watched name
   long long number = 0;   // frames, value, scene, or the within limit
   std::vector<int> bytes; // for bytes and write; -1 matches any byte
+  std::vector<int> date;  // for date: year, month, day, hour, minute, second
   Condition condition;
   int blockEnd = -1; // while: index of its end
 };

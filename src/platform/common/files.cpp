@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/common/kit_common.h"
+#include "platform/common/record.h"
 #include "platform/kit.h"
 
 void (*kitWriteHook)(const char *gamePath) = nullptr;
@@ -17,7 +18,16 @@ int MakeSaveDirectory() {
   return std::filesystem::is_directory(folder, error) ? 0 : -1;
 }
 
+static int ReadLocalDateTime(KitDateTime *out);
+
+// Every reading is told to the recorder, so a replay answers the same dates (they go into the saves).
 int GetLocalDateTime(KitDateTime *out) {
+  int result = ReadLocalDateTime(out);
+  if (result == 0) KitRecordDate(*out);
+  return result;
+}
+
+static int ReadLocalDateTime(KitDateTime *out) {
   if (kitDateTimeHook != nullptr) return kitDateTimeHook(out);
   std::tm local;
   if (KitLocalTime(std::time(nullptr), &local) != 0) return -1;
@@ -35,9 +45,13 @@ int GetLocalDateTime(KitDateTime *out) {
 // Until a back end seeds it, the generator runs as if seeded with 1.
 static uint64_t randomState = 0;
 static int randomSeeded = 0;
+static uint32_t randomSeed = 1;
+
+uint32_t KitRandomSeed() { return randomSeed; }
 
 void KitSeedRandom(uint32_t seed) {
   randomSeeded = 1;
+  randomSeed = seed;
   randomState = 0;
   randomState = randomState * 6364136223846793005ULL + 1442695040888963407ULL;
   randomState += seed;

@@ -62,6 +62,7 @@ int KitHasGraphicsDevice();
 
 // Random numbers: one generator for both back ends, seeded by the back end (a fixed seed in tests).
 void KitSeedRandom(uint32_t seed);
+uint32_t KitRandomSeed(); // the seed last given (1 when none was), for recordings
 // Numbers that RandomUpTo returns before it draws again (tests script the encounter's random numbers).
 void KitScriptRandom(const int *values, int count);
 

@@ -34,6 +34,8 @@ int main() {
     while (!emscripten_run_script_int("Module.savesLoaded ? 1 : 0")) emscripten_sleep(10);
   }
   kitWriteHook = SyncSaves;
+  // Every session is recorded, so the page can offer it as a download for a bug report.
+  RecordSession("/tmp/session.play");
   // The page scales the picture by whole factors to fit the browser's window; the canvas starts at 640 x 480.
   SetWindowScale(1);
   int result = Main();

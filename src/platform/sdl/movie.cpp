@@ -1,5 +1,6 @@
 // The window back end's movies: FFmpeg decodes (platform/common/movie.cpp), the pictures go to the window and
 // the sound is mixed in after the game's own on the mixer's thread.
+#include "platform/common/input.h"
 #include "platform/common/kit_common.h"
 #include "platform/kit.h"
 #include "platform/sdl/sdl_shared.h"
@@ -66,8 +67,10 @@ int PlayMovieFile(const char *path, int scale, int playType) {
   double lastSoundClock = -1.0, lastSoundWall = 0.0, soundEnd = 0.0, lastPicture = -1.0;
   int pendingBytes = 0, pendingOffset = 0, ended = 0;
   buttonsLatched = 0;
+  KitInputTakeClicks();
   for (;;) {
     PumpMessages();
+    buttonsLatched |= KitInputTakeClicks(); // a tap, pad button or key ends a skippable movie too
     if (windowClosed || escapePressed || (playType == kitMovieSkippable && buttonsLatched != 0)) break;
     // Decode ahead while there is room for pictures and sound.
     while (!ended) {

@@ -16,7 +16,9 @@
 #include <string>
 #include <thread>
 
+#include "platform/common/input.h"
 #include "platform/common/kit_common.h"
+#include "platform/common/record.h"
 #include "platform/kit.h"
 #include "platform/kit_sdl.h"
 #include "platform/sdl/sdl_shared.h"
@@ -41,6 +43,8 @@ int windowClosed = 0;
 static int pendingModeToggles = 0;
 static int screenshotWanted = 0;
 static int inputPressed = 0; // bits of the last press seen while waiting for input
+static int cursorShown = 1;  // as the game last set it: the drawn pointer is never shown while it hides the cursor
+static int pointerX = 0, pointerY = 0; // the pointer as the game last read it
 // Presses latched from the event queue since the game last sampled them (bit 0 left, bit 1 right), so that a
 // click whose press and release both fall between two frames still reads as down once.
 int buttonsLatched = 0;
@@ -154,8 +158,12 @@ static int IsSoftwareOpenGl() {
 
 int StartKit() {
   if (started) return 0;
-  // Only what the game uses: other subsystems (game controllers, haptics, sensors) cost start-up time.
+  // Only what the game uses: other subsystems (haptics, sensors) cost start-up time. Touch is read as fingers, so
+  // SDL's own mouse events made from touches are switched off: a tap would otherwise click twice.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return -1;
+  // Game controllers plugged in now or later arrive as device events; without the subsystem the game still runs.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   // Always made as a window; a full screen asked for beforehand is applied below, the same way as at run time.
   // The player may resize it, down to the picture's own size: the picture then keeps the largest whole factor
   // that fits, centred on black.
@@ -201,12 +209,14 @@ int StartKit() {
   KitSdlStartSound();
   windowClosed = 0;
   buttonsLatched = escapeLatched = escapePressed = 0;
+  KitInputReset();
   nextFrameTicks = 0;
   started = 1;
   return 0;
 }
 
 int EndKit() {
+  KitRecordEnd();
   if (!started) return 0;
   KitSdlEndSound();
   KitDetachRenderer();
@@ -223,7 +233,63 @@ int EndKit() {
   return 0;
 }
 
+// A point in the window's own coordinates to the 640 x 480 picture's pixels, also in full screen where the picture
+// is scaled and centred; outside the picture the numbers run past its edges (-1 just left of it).
+static void WindowToPicture(int pointX, int pointY, int *x, int *y) {
+  int windowWidth = 1, windowHeight = 1, pixelWidth = 1, pixelHeight = 1;
+  SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+  SDL_GetWindowSizeInPixels(window, &pixelWidth, &pixelHeight);
+  Placement place = CurrentPlacement();
+  long long pixelX = static_cast<long long>(pointX) * pixelWidth / (windowWidth > 0 ? windowWidth : 1);
+  long long pixelY = static_cast<long long>(pointY) * pixelHeight / (windowHeight > 0 ? windowHeight : 1);
+  long long offsetX = pixelX - place.x, offsetY = pixelY - place.y;
+  auto floorDiv = [](long long a, long long b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
+  *x = static_cast<int>(floorDiv(offsetX * kitScreenWidth, place.width));
+  *y = static_cast<int>(floorDiv(offsetY * kitScreenHeight, place.height));
+}
+
+// A finger's place (SDL gives it as a fraction of the window) in the picture's pixels.
+static void FingerToPicture(const SDL_TouchFingerEvent &finger, int *x, int *y) {
+  int windowWidth = 1, windowHeight = 1;
+  SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+  WindowToPicture(static_cast<int>(finger.x * windowWidth), static_cast<int>(finger.y * windowHeight), x, y);
+}
+
+// The pointer keys: arrows jump like the d-pad, Tab and Shift+Tab go through the places in reading order, Return
+// and Space click left, Backspace right.
+static void PointerKey(const SDL_Keysym &key) {
+  switch (key.sym) {
+    case SDLK_UP: KitInputJump(kitJumpUp); break;
+    case SDLK_DOWN: KitInputJump(kitJumpDown); break;
+    case SDLK_LEFT: KitInputJump(kitJumpLeft); break;
+    case SDLK_RIGHT: KitInputJump(kitJumpRight); break;
+    case SDLK_TAB: KitInputJump((key.mod & KMOD_SHIFT) ? kitJumpPrevious : kitJumpNext); break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      if (!(key.mod & KMOD_ALT)) KitInputClick(1);
+      break;
+    case SDLK_SPACE: KitInputClick(1); break;
+    case SDLK_BACKSPACE: KitInputClick(2); break;
+    default: break;
+  }
+}
+
+// A game controller's buttons: A (south) clicks left, B (east) right, Back is Escape, the d-pad jumps.
+static void PadButton(int button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: KitInputClick(1); break;
+    case SDL_CONTROLLER_BUTTON_B: KitInputClick(2); break;
+    case SDL_CONTROLLER_BUTTON_BACK: escapeLatched = escapePressed = 1; break;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: KitInputJump(kitJumpUp); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: KitInputJump(kitJumpDown); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: KitInputJump(kitJumpLeft); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: KitInputJump(kitJumpRight); break;
+    default: break;
+  }
+}
+
 void KitSdlHandleEvent(const SDL_Event &event) {
+  int x, y;
   switch (event.type) {
     case SDL_QUIT: windowClosed = 1; break;
     case SDL_KEYDOWN:
@@ -235,11 +301,43 @@ void KitSdlHandleEvent(const SDL_Event &event) {
       }
       if (event.key.keysym.sym == SDLK_F12) screenshotWanted = 1;
       if (event.key.keysym.sym == SDLK_ESCAPE) escapeLatched = escapePressed = 1;
+      PointerKey(event.key.keysym);
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which != SDL_TOUCH_MOUSEID) KitInputMouseMoved();
       break;
     case SDL_MOUSEBUTTONDOWN:
+      if (event.button.which == SDL_TOUCH_MOUSEID) break;
+      KitInputMouseMoved();
       inputPressed |= event.button.button == SDL_BUTTON_LEFT ? 1 : event.button.button == SDL_BUTTON_RIGHT ? 2 : 4;
       if (event.button.button == SDL_BUTTON_LEFT) buttonsLatched |= 1;
       if (event.button.button == SDL_BUTTON_RIGHT) buttonsLatched |= 2;
+      break;
+    case SDL_FINGERDOWN:
+      inputPressed |= 1;
+      FingerToPicture(event.tfinger, &x, &y);
+      KitInputFingerDown(event.tfinger.fingerId, x, y, SDL_GetTicks64());
+      break;
+    case SDL_FINGERMOTION:
+      FingerToPicture(event.tfinger, &x, &y);
+      KitInputFingerMotion(event.tfinger.fingerId, x, y);
+      break;
+    case SDL_FINGERUP: KitInputFingerUp(event.tfinger.fingerId); break;
+    case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(event.cdevice.which); break;
+    case SDL_CONTROLLERDEVICEREMOVED: {
+      SDL_GameController *pad = SDL_GameControllerFromInstanceID(event.cdevice.which);
+      if (pad != nullptr) SDL_GameControllerClose(pad);
+      KitInputStick(0, 0);
+      KitInputStick(1, 0);
+      break;
+    }
+    case SDL_CONTROLLERBUTTONDOWN:
+      inputPressed |= 16;
+      PadButton(event.cbutton.button);
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) KitInputStick(0, event.caxis.value);
+      if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) KitInputStick(1, event.caxis.value);
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ApplyScaling();
@@ -326,9 +424,61 @@ static void SaveScreenshot() {
   SDL_free(rgba);
 }
 
+// The pointer a pad or the keys move, where the system's cursor cannot be moved (the browser, Wayland): an arrow
+// of rows, black edged, in the picture's pixels. It goes over the shown frame only, so screenshots and the game's
+// own picture never hold it.
+const int kPointerRows = 12;
+static int ShowsDrawnPointer() { return cursorShown && KitInputShowsPointer(); }
+
+static void PointerRow(int row, int inner, SDL_Rect *rect) {
+  int width = row < kPointerRows - 1 ? row + 1 : kPointerRows / 2;
+  *rect = SDL_Rect{pointerX, pointerY + row, width, 1};
+  if (inner)
+    *rect = row == 0 || row >= kPointerRows - 2 ? SDL_Rect{0, 0, 0, 0}
+                                                : SDL_Rect{pointerX + 1, pointerY + row, width - 2, 1};
+}
+
+static void DrawPointerWithRenderer() {
+  Uint8 r, g, b, a;
+  SDL_BlendMode mode;
+  SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
+  SDL_GetRenderDrawBlendMode(renderer, &mode);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  for (int inner = 0; inner < 2; inner++) {
+    SDL_SetRenderDrawColor(renderer, inner ? 255 : 0, inner ? 255 : 0, inner ? 255 : 0, 255);
+    for (int row = 0; row < kPointerRows; row++) {
+      SDL_Rect rect;
+      PointerRow(row, inner, &rect);
+      if (rect.w > 0) SDL_RenderFillRect(renderer, &rect);
+    }
+  }
+  SDL_SetRenderDrawColor(renderer, r, g, b, a);
+  SDL_SetRenderDrawBlendMode(renderer, mode);
+}
+
+static void DrawPointerOnSurface(SDL_Surface *surface, const Placement &place) {
+  SDL_Rect clip{place.x, place.y, place.width, place.height};
+  SDL_SetClipRect(surface, &clip);
+  for (int inner = 0; inner < 2; inner++) {
+    Uint32 colour = SDL_MapRGB(surface->format, inner ? 255 : 0, inner ? 255 : 0, inner ? 255 : 0);
+    for (int row = 0; row < kPointerRows; row++) {
+      SDL_Rect rect;
+      PointerRow(row, inner, &rect);
+      if (rect.w <= 0) continue;
+      SDL_Rect scaled{place.x + rect.x * place.width / kitScreenWidth,
+                      place.y + rect.y * place.height / kitScreenHeight,
+                      (rect.w * place.width + kitScreenWidth - 1) / kitScreenWidth,
+                      (place.height + kitScreenHeight - 1) / kitScreenHeight};
+      SDL_FillRect(surface, &scaled, colour);
+    }
+  }
+  SDL_SetClipRect(surface, nullptr);
+}
+
 // Shows what has been drawn: the software screen is copied into the window at its place, on black.
 void KitSdlShowFrame() {
   if (softwareScreen == nullptr) {
+    if (ShowsDrawnPointer()) DrawPointerWithRenderer();
     SDL_RenderPresent(renderer);
     return;
   }
@@ -351,6 +501,7 @@ void KitSdlShowFrame() {
   } else if (place.whole > 1 || SDL_SoftStretchLinear(softwareScreen, nullptr, surface, &dest) != 0) {
     SDL_BlitScaled(softwareScreen, nullptr, surface, &dest); // nearest neighbour
   }
+  if (ShowsDrawnPointer()) DrawPointerOnSurface(surface, place);
   if (whole) {
     SDL_UpdateWindowSurface(window);
   } else {
@@ -388,6 +539,7 @@ int PresentFrame() {
 }
 
 int SetCursorVisible(int visible) {
+  cursorShown = visible != 0;
   SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
   return 0;
 }
@@ -405,29 +557,25 @@ int ShowErrorMessage(const char *text) {
 int TakeWindowModeToggle() {
   if (pendingModeToggles == 0) return 0;
   pendingModeToggles--;
+  KitRecordWindowModeToggle();
   return 1;
 }
 
-// The pointer in the 640 x 480 picture's pixels, also in full screen where the picture is scaled and centred;
-// outside the picture the numbers run past its edges.
+// The pointer in the 640 x 480 picture's pixels: the mouse's, or where a finger, the pad or the keys put it last
+// (the device translation, sampled once a frame here).
 int GetMousePos(int *x, int *y) {
-  int pointX = 0, pointY = 0, windowWidth = 1, windowHeight = 1, pixelWidth = 1, pixelHeight = 1;
+  int pointX = 0, pointY = 0;
   SDL_GetMouseState(&pointX, &pointY);
   if (window == nullptr) {
     *x = pointX;
     *y = pointY;
-    return 0;
+  } else {
+    WindowToPicture(pointX, pointY, x, y);
   }
-  SDL_GetWindowSize(window, &windowWidth, &windowHeight);
-  SDL_GetWindowSizeInPixels(window, &pixelWidth, &pixelHeight);
-  Placement place = CurrentPlacement();
-  long long pixelX = static_cast<long long>(pointX) * pixelWidth / (windowWidth > 0 ? windowWidth : 1);
-  long long pixelY = static_cast<long long>(pointY) * pixelHeight / (windowHeight > 0 ? windowHeight : 1);
-  long long offsetX = pixelX - place.x, offsetY = pixelY - place.y;
-  // Floor division, so the pixels just left of the picture are -1 and not 0.
-  auto floorDiv = [](long long a, long long b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
-  *x = static_cast<int>(floorDiv(offsetX * kitScreenWidth, place.width));
-  *y = static_cast<int>(floorDiv(offsetY * kitScreenHeight, place.height));
+  KitInputSample(static_cast<long long>(SDL_GetTicks64()), x, y);
+  pointerX = *x;
+  pointerY = *y;
+  KitRecordFrameStart(*x, *y);
   return 0;
 }
 
@@ -435,8 +583,9 @@ int GetMousePos(int *x, int *y) {
 int GetMouseButtons() {
   Uint32 state = SDL_GetMouseState(nullptr, nullptr);
   int held = ((state & SDL_BUTTON_LMASK) ? 1 : 0) | ((state & SDL_BUTTON_RMASK) ? 2 : 0);
-  int bits = held | buttonsLatched;
+  int bits = held | buttonsLatched | KitInputTakeButtons();
   buttonsLatched = 0;
+  KitRecordButtons(bits);
   return bits;
 }
 
@@ -444,6 +593,7 @@ int IsKeyDown(int key) {
   if (key != kitKeyEscape) return 0;
   int down = SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_ESCAPE] || escapeLatched;
   escapeLatched = 0;
+  KitRecordEscape(down ? 1 : 0);
   return down ? 1 : 0;
 }
 
@@ -460,7 +610,7 @@ int WaitMs(int ms) {
 }
 
 static int AnythingHeld() {
-  if (SDL_GetMouseState(nullptr, nullptr) != 0) return 1;
+  if (SDL_GetMouseState(nullptr, nullptr) != 0 || KitInputFingersDown() > 0) return 1;
   int keys = 0;
   const Uint8 *state = SDL_GetKeyboardState(&keys);
   for (int i = 0; i < keys; i++) {
@@ -469,9 +619,9 @@ static int AnythingHeld() {
   return 0;
 }
 
-// First everything must be let go, then a key or button pressed; returns the press (bit 0 left, bit 1 right,
-// bit 2 another button, bit 3 a key), or 0 when the window was closed or Escape pressed meanwhile. The press
-// that answers the wait is spent on it: it gives no click in the next frame.
+// First everything must be let go, then a key or button pressed; returns the press (bit 0 left or a finger, bit 1
+// right, bit 2 another button, bit 3 a key, bit 4 a pad's button), or 0 when the window was closed or Escape
+// pressed meanwhile. The press that answers the wait is spent on it: it gives no click in the next frame.
 int WaitAnyInput() {
   SDL_Event event;
   PumpMessages();
@@ -483,6 +633,7 @@ int WaitAnyInput() {
     if (SDL_WaitEventTimeout(&event, 100)) KitSdlHandleEvent(event);
   }
   buttonsLatched = 0;
+  KitInputSpendPress();
   return windowClosed || escapePressed ? 0 : inputPressed;
 }
 
