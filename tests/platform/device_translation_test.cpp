@@ -212,3 +212,43 @@ TEST(DeviceTranslation, AJumpIntoABoxGoesOnToItsRows) {
     EXPECT_EQ(y, c.rowY) << c.name;
   }
 }
+
+// A column of rows tested in order up to the one under the pointer (as the title's menu does): the rows after it
+// are not tested while the pointer stands on an earlier one, yet the keys still reach them. A place that the next
+// frame no longer tests (another screen) is dropped and the jump goes on to the next one.
+TEST(DeviceTranslation, RowsTestedUpToTheOneUnderThePointerAreAllReached) {
+  KitInputReset();
+  int rowTops[] = {320, 350, 380};
+  int x = 0, y = 0;
+  auto frame = [&](bool rowsShown) {
+    KitInputSample(0, &x, &y);
+    if (!rowsShown) {
+      KitInputAddTarget(10, 10, 40, 20); // another screen: one button
+      return;
+    }
+    for (int top : rowTops) {
+      int hit = 270 < x && x < 370 && top < y && y < top + 20;
+      KitInputAddTarget(270, top, 100, 20);
+      if (hit) return;
+    }
+  };
+  frame(true);
+  int seen[4];
+  for (int &rowY : seen) {
+    KitInputJump(kitJumpNext);
+    frame(true);
+    frame(true);
+    rowY = y;
+  }
+  EXPECT_EQ(seen[0], 330);
+  EXPECT_EQ(seen[1], 360);
+  EXPECT_EQ(seen[2], 390);
+  EXPECT_EQ(seen[3], 330); // round to the first
+  // The screen changes: its one button is the only place left.
+  frame(false);
+  KitInputJump(kitJumpNext);
+  frame(false);
+  frame(false);
+  EXPECT_EQ(x, 30);
+  EXPECT_EQ(y, 20);
+}

@@ -24,7 +24,10 @@ struct Finger {
 struct Action {
   int jump;  // kitJump*, or -1 for a click
   int click; // button bits
+  int age;   // samples it has waited for a screen with places
 };
+// A jump pressed while the screen tests no box (a fade, a page being written) waits this many frames for one.
+const int kJumpWaitFrames = 30;
 
 Finger fingers[kMaxFingers];
 int fingerCount = 0;
@@ -41,6 +44,11 @@ std::vector<Action> queue;
 int frameButtons = 0;
 int releaseFrame = 0; // a click was given last frame: this one has the buttons up
 std::vector<int> collecting, targets;
+// The places of the screen on show. Screens test their boxes in loops that stop at the box under the pointer, so
+// one frame's list may lack the boxes after it: places are remembered while the screen stays, a frame whose boxes
+// are all new (another screen) starts afresh, and a place jumped to that the next frame does not test is dropped.
+std::vector<int> memory;
+const size_t kMemoryLimit = 256 * 4;
 
 void PlacePointer(int x, int y) {
   if (x * kFixed != pointerX || y * kFixed != pointerY || !deviceOwnsPointer) pointerJumped = 1;
@@ -54,6 +62,27 @@ Finger *FindFinger(long long id) {
     if (fingers[i].id == id) return &fingers[i];
   }
   return nullptr;
+}
+
+int SameBox(const int *a, const int *b) { return a[0] == b[0] && a[1] == b[1] && a[2] == b[2] && a[3] == b[3]; }
+
+int IndexOf(const std::vector<int> &list, const int *box) {
+  for (size_t i = 0; i < list.size(); i += 4) {
+    if (SameBox(&list[i], box)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void Remember() {
+  if (targets.empty()) return;
+  int known = 0;
+  for (size_t i = 0; i < targets.size() && !known; i += 4) known = IndexOf(memory, &targets[i]) >= 0;
+  if (!known) memory.clear();
+  for (size_t i = 0; i < targets.size(); i += 4) {
+    if (IndexOf(memory, &targets[i]) < 0 && memory.size() < kMemoryLimit) {
+      memory.insert(memory.end(), targets.begin() + i, targets.begin() + i + 4);
+    }
+  }
 }
 
 int Contains(const int *box, int x, int y) {
@@ -104,8 +133,7 @@ int Refine() {
   long long bestScore = 0;
   for (size_t i = 0; i < targets.size(); i += 4) {
     const int *box = &targets[i];
-    bool inside = Holds(refineBox, box) && !(box[0] == refineBox[0] && box[1] == refineBox[1] &&
-                                             box[2] == refineBox[2] && box[3] == refineBox[3]);
+    bool inside = Holds(refineBox, box) && !SameBox(box, refineBox);
     if (!inside) continue;
     long long cx = box[0] + box[2] / 2, cy = box[1] + box[3] / 2;
     long long score = (cx - refineFromX) * (cx - refineFromX) + (cy - refineFromY) * (cy - refineFromY);
@@ -121,22 +149,35 @@ int Refine() {
   return 1;
 }
 
-// Applies one queued jump.
-void Jump(int direction) {
-  int px = pointerX / kFixed, py = pointerY / kFixed, toX, toY;
-  int box = KitJumpTarget(targets.data(), static_cast<int>(targets.size() / 4), px, py, direction, &toX, &toY);
-  if (box == 0) return;
+// Applies one queued jump from (px, py) among the remembered places; 0 when none lies that way.
+int Jump(int direction, int px, int py) {
+  int toX, toY;
+  int box = KitJumpTarget(memory.data(), static_cast<int>(memory.size() / 4), px, py, direction, &toX, &toY);
+  if (box == 0) return 0;
   PlacePointer(toX, toY);
   showPointer = 1;
-  for (size_t i = 0; i < targets.size(); i += 4) {
-    if (targets[i] + targets[i + 2] / 2 == toX && targets[i + 1] + targets[i + 3] / 2 == toY) {
-      for (int k = 0; k < 4; k++) refineBox[k] = targets[i + k];
+  for (size_t i = 0; i < memory.size(); i += 4) {
+    if (memory[i] + memory[i + 2] / 2 == toX && memory[i + 1] + memory[i + 3] / 2 == toY) {
+      for (int k = 0; k < 4; k++) refineBox[k] = memory[i + k];
     }
   }
   refinePending = 1;
   refineFromX = px;
   refineFromY = py;
   refineDirection = direction;
+  return 1;
+}
+
+// The frame after a jump: a place the screen no longer tests is forgotten and the jump made again from where it
+// started; else the pointer goes on into the place's rows, if it has some. 1 when the pointer moved.
+int CheckJump() {
+  int at = IndexOf(memory, refineBox);
+  if (!targets.empty() && IndexOf(targets, refineBox) < 0 && at >= 0) {
+    memory.erase(memory.begin() + at, memory.begin() + at + 4);
+    if (!Jump(refineDirection, refineFromX, refineFromY)) PlacePointer(refineFromX, refineFromY);
+    return 1;
+  }
+  return Refine();
 }
 
 // The pointer as the game reads it: the device's place, or the mouse's as the back end gave it.
@@ -157,6 +198,7 @@ void KitInputReset() {
   frameButtons = releaseFrame = refinePending = 0;
   collecting.clear();
   targets.clear();
+  memory.clear();
 }
 
 void KitInputMouseMoved() {
@@ -213,11 +255,11 @@ void KitInputSpendPress() {
 }
 
 void KitInputJump(int direction) {
-  queue.push_back(Action{direction, 0});
+  queue.push_back(Action{direction, 0, 0});
   showPointer = 1;
 }
 
-void KitInputClick(int bits) { queue.push_back(Action{-1, bits}); }
+void KitInputClick(int bits) { queue.push_back(Action{-1, bits, 0}); }
 
 void KitInputStick(int axis, int value) {
   if (axis == 0) stickX = value;
@@ -236,6 +278,7 @@ void KitInputSample(long long ms, int *x, int *y) {
   // The boxes tested during the frame just drawn are the ones on the screen the player looks at.
   targets.swap(collecting);
   collecting.clear();
+  Remember();
   if (!deviceOwnsPointer) {
     pointerX = *x * kFixed;
     pointerY = *y * kFixed;
@@ -248,7 +291,7 @@ void KitInputSample(long long ms, int *x, int *y) {
   frameButtons = 0;
   if (refinePending) {
     refinePending = 0;
-    if (Refine()) {
+    if (CheckJump()) {
       Report(x, y);
       return;
     }
@@ -258,9 +301,13 @@ void KitInputSample(long long ms, int *x, int *y) {
     pointerJumped = 0; // the release frame shows a new place too: the next click needs no other
   } else if (!queue.empty() && !pointerJumped) {
     Action action = queue.front();
+    if (action.jump >= 0 && memory.empty() && queue.front().age++ < kJumpWaitFrames) {
+      Report(x, y);
+      return;
+    }
     queue.erase(queue.begin());
     if (action.jump >= 0) {
-      Jump(action.jump);
+      Jump(action.jump, pointerX / kFixed, pointerY / kFixed);
     } else {
       frameButtons = action.click;
       releaseFrame = 1;
