@@ -89,7 +89,8 @@ int PlaySoundFileOnce(const char *path, int mode); // cuts off the previous one-
 //   data (GDF/, SE/): dataDir when given; else the program's own folder, ../share/tolven2 beside the program or
 //     the current folder, the first that holds GDF/ and SE/;
 //   saves: save/ in the data folder when the game may write there and the data is not the installed copy (the
-//     portable layout); else save/ in the player's own folder (SDL_GetPrefPath: $XDG_DATA_HOME/tolven2 on Linux).
+//     portable layout); else save/ in the player's own folder ($XDG_DATA_HOME/tolven2, else
+//     $HOME/.local/share/tolven2 on Linux; %APPDATA%\tolven2 on Windows), one line on stderr when there is none.
 // Screenshots go to screenshots/ beside save/. Returns 0, or -1 with one line on stderr when no data is found.
 // Without it (tests, the autoplay runner with --data) every folder is relative to the current directory.
 int KitUseFolders(const char *dataDir);

@@ -79,12 +79,14 @@ void KeepSanitizerSettings(const std::string &folder) {
   }
 }
 
-// Runs the program with a clean environment (HOME, PATH and the sanitizer settings) in the folder cwd, as the
-// unprivileged user nobody when asked and the test runs as root. Returns the exit status, or -1.
-int RunProgram(const std::vector<std::string> &args, const std::string &cwd, const std::string &home,
-               bool asNobody) {
+// Runs the program with a clean environment (PATH, the sanitizer settings and the given variables, such as HOME)
+// in the folder cwd, as the unprivileged user nobody when asked and the test runs as root, its stderr into the
+// file errors when one is named. Returns the exit status, or -1.
+int RunProgram(const std::vector<std::string> &args, const std::string &cwd, const std::vector<std::string> &given,
+               bool asNobody, const std::string &errors = "") {
   pid_t child = fork();
   if (child == 0) {
+    if (!errors.empty() && !std::freopen(errors.c_str(), "w", stderr)) _exit(123);
     if (asNobody && getuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
       _exit(120);
     if (chdir(cwd.c_str()) != 0) _exit(121);
@@ -92,7 +94,7 @@ int RunProgram(const std::vector<std::string> &args, const std::string &cwd, con
     for (const std::string &arg : args) argv.push_back(const_cast<char *>(arg.c_str()));
     argv.push_back(nullptr);
     std::vector<std::string> variables = sanitizerVariables;
-    variables.push_back("HOME=" + home);
+    variables.insert(variables.end(), given.begin(), given.end());
     variables.push_back("PATH=/usr/bin:/bin");
     std::vector<char *> environment;
     for (std::string &variable : variables) environment.push_back(&variable[0]);
@@ -103,6 +105,11 @@ int RunProgram(const std::vector<std::string> &args, const std::string &cwd, con
   int status = 0;
   if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
+}
+
+std::string ReadText(const std::string &path) {
+  std::vector<unsigned char> bytes = ReadBytes(path);
+  return std::string(bytes.begin(), bytes.end());
 }
 
 void CopyProgram(const std::string &from, const std::string &to) {
@@ -185,31 +192,74 @@ TEST_F(InstallTest, SavesGoToTheGameFolderOnlyWhenItIsAPortableOneThatMayBeWritt
     fs::copy(stage + "/usr/share/tolven2/" + folder, portable + "/" + folder, fs::copy_options::recursive);
   CopyProgram(AUTOPLAY_PATH, portable + "/autoplay");
 
+  // The player's own folder follows the XDG rules: XDG_DATA_HOME, else HOME/.local/share; an empty or relative
+  // value counts as unset ("@" below stands for the case's HOME folder, "#" for a folder of its own).
   struct Case {
     const char *name;
     std::string program;
     bool readOnlyGameFolder;
-    std::string expected; // relative to the case's HOME, or absolute
+    std::vector<std::string> environment;
+    std::string expected; // "" when nothing may be written anywhere
   } cases[] = {
-      {"installed", stage + "/usr/bin/autoplay", false, ".local/share/tolven2/save/save0"},
-      {"portable", portable + "/autoplay", false, portable + "/save/save0"},
-      {"portable, read-only", portable + "/autoplay", true, ".local/share/tolven2/save/save0"},
+      {"installed", stage + "/usr/bin/autoplay", false, {"HOME=@"}, "@/.local/share/tolven2/save/save0"},
+      {"portable", portable + "/autoplay", false, {"HOME=@"}, portable + "/save/save0"},
+      {"portable, read-only", portable + "/autoplay", true, {"HOME=@"}, "@/.local/share/tolven2/save/save0"},
+      {"XDG_DATA_HOME absolute",
+       stage + "/usr/bin/autoplay",
+       false,
+       {"HOME=@", "XDG_DATA_HOME=#"},
+       "#/tolven2/save/save0"},
+      {"XDG_DATA_HOME empty",
+       stage + "/usr/bin/autoplay",
+       false,
+       {"HOME=@", "XDG_DATA_HOME="},
+       "@/.local/share/tolven2/save/save0"},
+      {"XDG_DATA_HOME relative",
+       stage + "/usr/bin/autoplay",
+       false,
+       {"HOME=@", "XDG_DATA_HOME=data"},
+       "@/.local/share/tolven2/save/save0"},
+      {"HOME empty", stage + "/usr/bin/autoplay", false, {"HOME="}, ""},
+      {"HOME unset, XDG_DATA_HOME relative", stage + "/usr/bin/autoplay", false, {"XDG_DATA_HOME=."}, ""},
+      {"HOME relative, XDG_DATA_HOME absolute",
+       stage + "/usr/bin/autoplay",
+       false,
+       {"HOME=.", "XDG_DATA_HOME=#"},
+       "#/tolven2/save/save0"},
   };
   int n = 0;
-  for (const Case &c : cases) {
+  for (Case &c : cases) {
     SCOPED_TRACE(c.name);
-    std::string home = work + "/home" + std::to_string(n), cwd = work + "/cwd" + std::to_string(n++);
-    fs::create_directory(home);
-    fs::create_directory(cwd);
+    std::string home = work + "/home" + std::to_string(n), own = work + "/own" + std::to_string(n),
+                cwd = work + "/cwd" + std::to_string(n++);
+    for (const std::string &folder : {home, own, cwd}) fs::create_directory(folder);
     ASSERT_EQ(chown(home.c_str(), c.readOnlyGameFolder && getuid() == 0 ? kNobody : getuid(), -1), 0);
+    auto place = [&](std::string text) {
+      for (std::string::size_type at; (at = text.find_first_of("@#")) != std::string::npos;)
+        text.replace(at, 1, text[at] == '@' ? home : own);
+      return text;
+    };
+    for (std::string &variable : c.environment) variable = place(variable);
     fs::remove_all(portable + "/save");
     chmod(portable.c_str(), c.readOnlyGameFolder ? 0555 : 0755);
-    std::vector<std::string> roots = {stage, portable, home, cwd};
+    std::vector<std::string> roots = {stage, portable, home, own, cwd};
     auto before = Snapshot(roots);
-    EXPECT_EQ(RunProgram({c.program, script}, cwd, home, c.readOnlyGameFolder), 0);
-    std::string expected = c.expected[0] == '/' ? c.expected : home + "/" + c.expected;
+    std::string errors = work + "/errors" + std::to_string(n);
+    EXPECT_EQ(RunProgram({c.program, script}, cwd, c.environment, c.readOnlyGameFolder, errors), 0);
+    std::string said = ReadText(errors);
+    if (c.expected.empty()) {
+      EXPECT_EQ(WrittenFiles(before, Snapshot(roots)), std::set<std::string>{});
+      // One line says why, once; nothing else on the disk changed (a run as root would have made /tolven2).
+      std::string line = "tolven2: no folder for saves";
+      EXPECT_NE(said.find(line), std::string::npos) << said;
+      EXPECT_EQ(said.find(line), said.rfind(line)) << said;
+      EXPECT_FALSE(fs::exists("/tolven2/save/save0"));
+      continue;
+    }
+    std::string expected = place(c.expected);
     EXPECT_EQ(WrittenFiles(before, Snapshot(roots)), std::set<std::string>{expected});
     EXPECT_EQ(ReadBytes(expected), std::vector<unsigned char>(7, 0));
+    EXPECT_EQ(said.find("no folder for saves"), std::string::npos) << said;
   }
   chmod(portable.c_str(), 0755);
   fs::remove_all(work);

@@ -44,7 +44,7 @@ add_custom_command(
 # The browser's files and folders behave as POSIX ones (Emscripten's file system), and its device probes find
 # nothing, as on a machine without a sound card or graphics card.
 file(GLOB KIT_COMMON_SOURCES CONFIGURE_DEPENDS src/platform/common/*.cpp src/platform/os/*_web.cpp
-  src/platform/os/files_posix.cpp src/platform/os/devices_posix.cpp)
+  src/platform/os/files_posix.cpp src/platform/os/devices_posix.cpp src/platform/os/folders_posix.cpp)
 list(REMOVE_ITEM KIT_COMMON_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/os/start_web.cpp)
 add_library(kit_common STATIC ${KIT_COMMON_SOURCES} ${CMAKE_BINARY_DIR}/cp932_table.inc)
 target_include_directories(kit_common PUBLIC src ${WEB_INCLUDES} PRIVATE ${CMAKE_BINARY_DIR})

@@ -1,6 +1,7 @@
 // Where the game's folders are on this machine: the data (GDF/, SE/), the saves (save/) and the screenshots. The
 // game names its files as it always has (".\GDF\bg01.als", ".\save\save0"); KitPath maps the first part of such a
-// path to the folder chosen here. Written with SDL's folder calls, so the same rule holds on every system.
+// path to the folder chosen here. The player's own folder is found by each system's rule (folders_posix.cpp,
+// folders_win32.cpp); the rest is written with SDL's folder calls, so the same rule holds on every system.
 #include <SDL2/SDL.h>
 
 #include <cstdio>
@@ -71,15 +72,13 @@ int KitUseFolders(const char *dataDir) {
     userFolder = dataFolder;
     return 0;
   }
-  char *pref = SDL_GetPrefPath("", kitAppName); // $XDG_DATA_HOME/tolven2/ on Linux, made if missing
-  if (pref == nullptr) {
+  std::string why;
+  userFolder = KitMakePlayerFolder(kitAppName, &why);
+  if (userFolder.empty()) {
     std::fprintf(stderr, "tolven2: no folder for saves (%s): settings and progress will not be kept\n",
-                 SDL_GetError());
+                 why.c_str());
     userFolderMissing = 1;
-    return 0;
   }
-  userFolder = pref;
-  SDL_free(pref);
   return 0;
 }
 

@@ -53,6 +53,10 @@ int KitLocalTime(std::time_t when, std::tm *out);
 // Whether this user may make files in the folder (per system: the permission bits on POSIX; on Windows, where a
 // folder's read-only flag says nothing of its access rules, by making a file there that vanishes when closed).
 bool KitFolderWritable(const std::string &folder);
+// The player's own folder for appName, made when missing, ending in a separator (folders_posix.cpp: by the XDG
+// rules; folders_win32.cpp: under APPDATA or the system's roaming folder). "" with the reason in *why when the
+// environment names no usable folder or it cannot be made; an empty or relative variable counts as unset.
+std::string KitMakePlayerFolder(const char *appName, std::string *why);
 
 // The window back end's device probes (devices_posix.cpp, devices_win32.cpp). KitLeaveOutSilentSoundDrivers sets
 // SDL's list of sound drivers without those that can only fail on this machine (unless the player chose one);
