@@ -309,7 +309,8 @@ int DeleteAllImages(int flag) {
 
 // One screen pixel d blended with picture pixel s at alpha/255, each channel rounded to the nearest level:
 // (s * alpha + d * (255 - alpha) + 127) / 255 exactly, worked out as (t + (t >> 8)) >> 8 with t = that sum + 1.
-// A keyed pixel (alpha 0 in the picture) blends at alpha 0, which leaves the screen as it is.
+// A keyed pixel (alpha 0 in the picture) blends at alpha 0, which leaves the screen as it is. (The screen's top
+// byte is unused, so "as it is" holds whatever it holds there.)
 static inline Uint32 BlendPixel(Uint32 s, Uint32 d, Uint32 alpha) {
   if ((s >> 24) == 0) alpha = 0;
   Uint32 rest = 255 - alpha, blended = 0xff000000u;
@@ -318,6 +319,13 @@ static inline Uint32 BlendPixel(Uint32 s, Uint32 d, Uint32 alpha) {
     blended |= ((t + (t >> 8)) >> 8) << shift;
   }
   return blended;
+}
+
+// (a * alpha + 127) / 255 exactly, by the same rounding as BlendPixel: the opacity of a text pixel of alpha a
+// drawn at alpha.
+static inline Uint32 ScaleAlpha(Uint32 a, Uint32 alpha) {
+  Uint32 t = a * alpha + 128;
+  return (t + (t >> 8)) >> 8;
 }
 
 #ifdef __SSE2__
@@ -329,30 +337,49 @@ static inline __m128i BlendLanes(__m128i s, __m128i d, __m128i alpha) {
   return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
 }
 
-static inline void BlendFour(const Uint32 *from, Uint32 *to, Uint32 alpha) {
+// Four pixels, each at its own opacity: `a` holds each pixel's alpha (0..255) in its 32-bit word. Where all four
+// are 0 the screen stays; where all four are 255 the picture's pixels replace it; both are what the blend gives.
+static inline void BlendFourAt(__m128i s, Uint32 *to, __m128i a) {
   const __m128i zero = _mm_setzero_si128();
-  __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from));
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
+  int none = _mm_movemask_epi8(_mm_cmpeq_epi32(a, zero));
+  if (none == 0xffff) return;
+  if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, _mm_set1_epi32(255))) == 0xffff) {
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(to), _mm_or_si128(s, opaque));
+    return;
+  }
   __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(to));
-  // Each pixel's alpha in both 16-bit halves of its word, 0 where the picture is keyed.
-  __m128i keyed = _mm_cmpeq_epi32(_mm_srli_epi32(s, 24), zero);
-  __m128i a = _mm_andnot_si128(keyed, _mm_set1_epi32(static_cast<int>(alpha * 0x00010001u)));
+  a = _mm_or_si128(a, _mm_slli_epi32(a, 16)); // in both 16-bit halves of its word
   __m128i low = BlendLanes(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(a, a));
   __m128i high = BlendLanes(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(a, a));
-  __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
   _mm_storeu_si128(reinterpret_cast<__m128i *>(to), _mm_or_si128(_mm_packus_epi16(low, high), opaque));
+}
+
+// A picture's four pixels at one opacity, keyed pixels (alpha 0) left out.
+static inline void BlendFour(const Uint32 *from, Uint32 *to, Uint32 alpha) {
+  __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from));
+  __m128i keyed = _mm_cmpeq_epi32(_mm_srli_epi32(s, 24), _mm_setzero_si128());
+  BlendFourAt(s, to, _mm_andnot_si128(keyed, _mm_set1_epi32(static_cast<int>(alpha))));
+}
+
+// Four text pixels, each at its own alpha scaled by the draw's: ScaleAlpha in 16-bit lanes (a product of two
+// levels and 128 fit in 16 bits).
+static inline void BlendFourText(const Uint32 *from, Uint32 *to, Uint32 alpha) {
+  __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from));
+  __m128i t = _mm_add_epi16(_mm_mullo_epi16(_mm_srli_epi32(s, 24), _mm_set1_epi32(static_cast<int>(alpha))),
+                            _mm_set1_epi32(128));
+  BlendFourAt(s, to, _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8));
 }
 #endif
 
 // Blends the source rectangle of an image onto the software screen at blendAlpha. Called for translucent draws
 // only, after the renderer's pending drawing is done. Four pixels at a time where the processor allows, so that
 // a full-screen fade costs less than SDL's own blending would. ownAlpha: the picture's pixels carry their own
-// alpha (rendered text), which is then scaled by blendAlpha, pixel by pixel.
-static bool BlendOntoScreen(SDL_Texture *texture, const SDL_Rect &source, int x, int y, int mirror,
-                            int ownAlpha = 0) {
+// alpha (rendered text), which is then scaled by blendAlpha, pixel by pixel. The picture's pixels are read from
+// the software renderer's streaming texture, which is plain memory: `pixels` and `pitch` as its lock gives them.
+static void BlendOntoScreen(const void *pixels, int pitch, const SDL_Rect &source, int x, int y, int mirror,
+                            int ownAlpha) {
   SDL_RenderFlush(renderer);
-  void *pixels;
-  int pitch;
-  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
   int left = x < 0 ? -x : 0;
   int top = y < 0 ? -y : 0;
   int right = x + source.w > softwareScreen->w ? softwareScreen->w - x : source.w;
@@ -367,13 +394,25 @@ static bool BlendOntoScreen(SDL_Texture *texture, const SDL_Rect &source, int x,
 #ifdef __SSE2__
     if (!mirror && !ownAlpha) {
       for (; column + 4 <= right; column += 4) BlendFour(from + source.x + column, to + x + column, alpha);
+    } else if (!mirror) {
+      for (; column + 4 <= right; column += 4) BlendFourText(from + source.x + column, to + x + column, alpha);
     }
 #endif
     for (; column < right; column++) {
       Uint32 s = from[mirror ? source.x + source.w - 1 - column : source.x + column];
-      to[x + column] = BlendPixel(s, to[x + column], ownAlpha ? ((s >> 24) * alpha + 127) / 255 : alpha);
+      to[x + column] = BlendPixel(s, to[x + column], ownAlpha ? ScaleAlpha(s >> 24, alpha) : alpha);
     }
   }
+}
+
+// Blends a streaming texture of the software renderer (a picture or a rendered text) onto the software screen;
+// false when its pixels cannot be read.
+static bool BlendTextureOntoScreen(SDL_Texture *texture, const SDL_Rect &source, int x, int y, int mirror,
+                                   int ownAlpha) {
+  void *pixels;
+  int pitch;
+  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+  BlendOntoScreen(pixels, pitch, source, x, y, mirror, ownAlpha);
   SDL_UnlockTexture(texture);
   return true;
 }
@@ -386,7 +425,7 @@ int KitDrawsOnSoftwareScreen() { return softwareScreen != nullptr; }
 int KitBlendTextOntoScreen(SDL_Texture *texture, int width, int height, int x, int y) {
   if (softwareScreen == nullptr) return -1;
   SDL_Rect source{0, 0, width, height};
-  return BlendOntoScreen(texture, source, x, y, 0, 1) ? 0 : -1;
+  return BlendTextureOntoScreen(texture, source, x, y, 0, 1) ? 0 : -1;
 }
 
 int DrawImageRect(int x, int y, int srcX, int srcY, int width, int height, int handle, int transparent,
@@ -406,7 +445,8 @@ int DrawImageRect(int x, int y, int srcX, int srcY, int width, int height, int h
   if (right <= left || bottom <= top) return 0;
   SDL_Rect source{left, top, right - left, bottom - top};
   SDL_Rect dest{mirror ? x + (srcX + width - right) : x + (left - srcX), y + (top - srcY), source.w, source.h};
-  if (blendAlpha < 255 && image->readable && BlendOntoScreen(texture, source, dest.x, dest.y, mirror)) return 0;
+  if (blendAlpha < 255 && image->readable && BlendTextureOntoScreen(texture, source, dest.x, dest.y, mirror, 0))
+    return 0;
   SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(blendAlpha));
   // A picture without transparent pixels drawn opaque is a plain copy; blending it would change nothing.
   SDL_SetTextureBlendMode(texture, image->opaque && blendAlpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
