@@ -13,6 +13,7 @@
 
 #include "app/shell.h"
 #include "app/watch.h"
+#include "monkey.h"
 #include "platform/common/input.h"
 #include "platform/kit.h"
 #include "platform/kit_headless.h"
@@ -374,14 +375,19 @@ bool ReadScript(const std::string &path, std::vector<Command> &commands, std::st
   return true;
 }
 
-// Plays the commands from the game's current frame: 0 when they all ran and every check held, else 1 with the
-// failure in *error.
-int PlayCommands(const std::string &path, std::vector<Command> commands, std::string *error) {
-  player.commands = std::move(commands);
+// The runner's counters and input as at the start of a run.
+void ResetPlayer() {
   player.running = true;
   player.frames = 0;
   player.lastScene = 0;
   player.buttons = 0;
+}
+
+// Plays the commands from the game's current frame: 0 when they all ran and every check held, else 1 with the
+// failure in *error.
+int PlayCommands(const std::string &path, std::vector<Command> commands, std::string *error) {
+  player.commands = std::move(commands);
+  ResetPlayer();
   try {
     Run(0, player.commands.size());
   } catch (const Failure &f) {
@@ -394,7 +400,9 @@ int PlayCommands(const std::string &path, std::vector<Command> commands, std::st
 int Usage() {
   std::fprintf(stderr,
                "usage: autoplay [--data DIR] [--trace FILE] [--shots DIR] [--seed N] [--hash-every N] "
-               "[--record FILE] SCRIPT\n");
+               "[--record FILE] SCRIPT\n"
+               "       autoplay --data DIR [--trace FILE] [--seed N] [--hash-every N] [--time-limit S] "
+               "--monkey SEED FRAMES\n");
   return 2;
 }
 
@@ -411,7 +419,10 @@ std::string Absolute(const std::string &path) {
 
 int RunAutoplay(int argc, char **argv) {
   std::string data, tracePath, shots, scriptPath, recordPath;
-  unsigned long seed = 1;
+  unsigned long seed = 1, monkeySeed = 0;
+  bool seedGiven = false, monkey = false;
+  long long monkeyFrames = 0;
+  int timeLimit = 60; // --time-limit: seconds one monkey action may take
   for (int i = 1; i < argc; i++) {
     std::string arg = argv[i];
     bool hasValue = i + 1 < argc;
@@ -422,9 +433,14 @@ int RunAutoplay(int argc, char **argv) {
     else if (arg == "--shots" && hasValue)
       shots = Absolute(argv[++i]);
     else if (arg == "--seed" && hasValue)
-      seed = std::strtoul(argv[++i], nullptr, 10);
+      seed = std::strtoul(argv[++i], nullptr, 10), seedGiven = true;
     else if (arg == "--record" && hasValue)
       recordPath = Absolute(argv[++i]);
+    else if (arg == "--monkey" && i + 2 < argc)
+      monkey = true, monkeySeed = std::strtoul(argv[i + 1], nullptr, 10),
+      monkeyFrames = std::strtoll(argv[i + 2], nullptr, 10), i += 2;
+    else if (arg == "--time-limit" && hasValue)
+      timeLimit = std::atoi(argv[++i]);
     else if (arg == "--hash-every" && hasValue)
       player.hashEvery = std::strtoll(argv[++i], nullptr, 10);
     else if (!arg.empty() && arg[0] != '-' && scriptPath.empty())
@@ -432,11 +448,13 @@ int RunAutoplay(int argc, char **argv) {
     else
       return Usage();
   }
-  if (scriptPath.empty()) return Usage();
+  // The monkey empties save/ in its game folder, so it is never let loose on the player's own folder.
+  if (monkey ? !scriptPath.empty() || data.empty() || monkeyFrames <= 0 || timeLimit <= 0 : scriptPath.empty())
+    return Usage();
 
   std::vector<Command> commands;
   std::string error;
-  if (!ReadScript(scriptPath, commands, &error)) {
+  if (!monkey && !ReadScript(scriptPath, commands, &error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 2;
   }
@@ -462,14 +480,24 @@ int RunAutoplay(int argc, char **argv) {
       return 2;
     }
   }
+  if (monkey && PrepareMonkey(monkeySeed, &error) != 0) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 2;
+  }
   HeadlessSetTrace(trace);
-  HeadlessSetSeed(static_cast<uint32_t>(seed));
+  HeadlessSetSeed(static_cast<uint32_t>(monkey && !seedGiven ? monkeySeed : seed));
   if (!recordPath.empty() && RecordSession(recordPath.c_str()) != 0) return 2;
   if (StartGame() == -1) {
     std::fprintf(stderr, "the headless kit could not start\n");
     return 2;
   }
-  int status = PlayCommands(scriptPath, std::move(commands), &error);
+  int status = 0;
+  if (monkey) {
+    ResetPlayer();
+    status = RunMonkey(monkeySeed, monkeyFrames, timeLimit, &error);
+  } else {
+    status = PlayCommands(scriptPath, std::move(commands), &error);
+  }
   if (status != 0) std::fprintf(stderr, "%s\n", error.c_str());
   // The end of the script closes the window, as a player would.
   if (player.running) {
@@ -479,6 +507,10 @@ int RunAutoplay(int argc, char **argv) {
   ShutDownGame();
   HeadlessSetTrace(nullptr);
   if (trace != nullptr) std::fclose(trace);
+  if (monkey && status == 0 && CheckMonkeySaves(&error) != 0) {
+    std::fprintf(stderr, "monkey seed %lu: %s\n", monkeySeed, error.c_str());
+    status = 1;
+  }
   return status;
 }
 
@@ -487,3 +519,24 @@ int PlayScript(const std::string &path, std::string *error) {
   if (!ReadScript(path, commands, error)) return 2;
   return PlayCommands(path, std::move(commands), error);
 }
+
+int PlayMore(const std::string &text, std::string *error) {
+  std::vector<Command> commands;
+  std::string message;
+  if (!ParseScript(text, commands, message)) {
+    *error = message;
+    return 2;
+  }
+  player.commands = std::move(commands);
+  try {
+    Run(0, player.commands.size());
+  } catch (const Failure &f) {
+    *error = f.message;
+    return 1;
+  }
+  return 0;
+}
+
+bool RunnerGameRunning() { return player.running; }
+
+long long RunnerFrames() { return player.frames; }

@@ -12,3 +12,8 @@ build_game build-sanitize Debug -DCMAKE_CXX_FLAGS="$sanitize_flags" -DCMAKE_EXE_
 
 cd build-sanitize
 ctest --output-on-failure -j 2 --timeout 1200
+
+# The monkey over the whole game under the sanitizers: 33 seeds (each start three times), 2000 frames each, a few
+# minutes on the build machine; more seeds by hand with tools/reliability/monkey.sh.
+cd ..
+tools/reliability/monkey.sh build-sanitize/autoplay build-sanitize/game 1 33 2000
