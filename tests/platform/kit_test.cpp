@@ -96,6 +96,33 @@ TEST_F(KitTest, TranslucentDrawsAreWithinOneLevelOfTheExactBlend) {
   EXPECT_LE(worst, 1);
 }
 
+TEST_F(KitTest, TranslucentDrawsRoundEveryPixelAlikeOnEveryPath) {
+  // Each channel is (s * a + d * (255 - a) + 127) / 255 at every opacity, whichever way the kit blends the row: a
+  // ramp 253 pixels wide from column 3 (eight, four and single pixels at a time), the same ramp mirrored, and a
+  // picture of one colour (blended without reading it).
+  int ramp = Load(PatternBmp(253, 1, [](int x, int) { return x * 0x010101; }));
+  int grey = Load(SolidBmp(253, 1, 77, 77, 77, false));
+  int background = Load(PatternBmp(256, 1, [](int x, int) { return (255 - x) * 0x010101; }));
+  for (int alpha = 0; alpha < 256; alpha++) {
+    for (int mirror : {0, 1}) {
+      for (int picture : {ramp, grey}) {
+        ClearScreen();
+        DrawImageRect(0, 0, 0, 0, 256, 1, background, 1, 0);
+        SetBlend(1, alpha);
+        DrawImageRect(3, 0, 0, 0, 253, 1, picture, 1, mirror);
+        SetBlend(0, 0);
+        PresentFrame();
+        const unsigned char *pixels = HeadlessFramePixels();
+        for (int x = 3; x < 256; x++) {
+          int s = picture == grey ? 77 : mirror ? 255 - x : x - 3, d = 255 - x;
+          ASSERT_EQ(pixels[x * 4 + 1], (s * alpha + d * (255 - alpha) + 127) / 255)
+              << "alpha " << alpha << " x " << x << (mirror ? " mirrored" : "") << (picture == grey ? " grey" : "");
+        }
+      }
+    }
+  }
+}
+
 TEST_F(KitTest, BlendParameterIsClampedAndModeZeroDrawsOpaque) {
   int white = Load(SolidBmp(4, 4, 255, 255, 255, false));
   struct Case {

@@ -4,6 +4,10 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define KIT_BLEND_AVX2 1
+#endif
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -19,7 +23,9 @@ struct KitImage {
   SDL_Texture *texture; // the key colour transparent
   int readable;         // a streaming texture of the software renderer: its pixels are read back for blending
   int width, height;
-  int opaque; // no pixel has the key colour: an opaque draw is a plain copy, without blending
+  int opaque;  // no pixel has the key colour: an opaque draw is a plain copy, without blending
+  int uniform; // opaque and every pixel the same colour (a veil or a flash): blended without reading it
+  Uint32 colour;
 };
 
 static std::vector<KitImage> imageTable;
@@ -143,8 +149,9 @@ static bool ReadPlainBmp(const unsigned char *bytes, int size, PlainBmp *bmp) {
 
 // Writes a picture (a plain BMP, or a surface SDL decoded) as ARGB8888 pixels with the key colour made
 // transparent: alpha 0, the colour kept, as SDL's own key conversion does. Returns 1 when no pixel was keyed, 0
-// when some were, -1 on failure.
-static int ConvertKeyed(const PlainBmp *plain, const SDL_Surface *decoded, void *out, int pitch) {
+// when some were, -1 on failure; *uniform is 1 when every pixel has the same colour, then *colour.
+static int ConvertKeyed(const PlainBmp *plain, const SDL_Surface *decoded, void *out, int pitch, int *uniform,
+                        Uint32 *colour) {
   int width = plain != nullptr ? plain->width : decoded->w, height = plain != nullptr ? plain->height : decoded->h;
   if (plain == nullptr && SDL_ConvertPixels(width, height, decoded->format->format, decoded->pixels, decoded->pitch,
                                             SDL_PIXELFORMAT_ARGB8888, out, pitch) != 0)
@@ -163,6 +170,8 @@ static int ConvertKeyed(const PlainBmp *plain, const SDL_Surface *decoded, void 
       row[x] = key;
       opaque = 0;
     }
+    if (y == 0) *colour = row[0];
+    for (int x = 0; x < width && *uniform; x++) *uniform = row[x] == *colour;
   }
   return opaque;
 }
@@ -239,7 +248,8 @@ int LoadImageBytes(const unsigned char *bytes, int size) {
   SDL_Surface *decoded = plain == nullptr ? DecodeBmp(bytes, size) : nullptr;
   if (plain == nullptr && decoded == nullptr) return -1;
   int width = plain != nullptr ? plain->width : decoded->w, height = plain != nullptr ? plain->height : decoded->h;
-  int opaque = -1, readable = softwareScreen != nullptr;
+  int opaque = -1, readable = softwareScreen != nullptr, uniform = 1;
+  Uint32 colour = 0;
   SDL_Texture *texture =
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
                         readable ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width, height);
@@ -249,12 +259,13 @@ int LoadImageBytes(const unsigned char *bytes, int size) {
     void *out;
     int pitch;
     if (SDL_LockTexture(texture, nullptr, &out, &pitch) == 0) {
-      opaque = ConvertKeyed(plain, decoded, out, pitch);
+      opaque = ConvertKeyed(plain, decoded, out, pitch, &uniform, &colour);
       SDL_UnlockTexture(texture);
     }
   } else if (texture != nullptr) {
     SDL_Surface *converted = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (converted != nullptr) opaque = ConvertKeyed(plain, decoded, converted->pixels, converted->pitch);
+    if (converted != nullptr)
+      opaque = ConvertKeyed(plain, decoded, converted->pixels, converted->pitch, &uniform, &colour);
     if (opaque >= 0 && SDL_UpdateTexture(texture, nullptr, converted->pixels, converted->pitch) != 0) opaque = -1;
     SDL_FreeSurface(converted);
   }
@@ -262,7 +273,7 @@ int LoadImageBytes(const unsigned char *bytes, int size) {
   if (texture != nullptr && opaque < 0) SDL_DestroyTexture(texture);
   if (texture == nullptr || opaque < 0) return -1;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  imageTable.push_back(KitImage{texture, readable, width, height, opaque});
+  imageTable.push_back(KitImage{texture, readable, width, height, opaque, opaque == 1 && uniform, colour});
   return imageBase + static_cast<int>(imageTable.size()) - 1;
 }
 
@@ -290,7 +301,7 @@ static KitImage *FindImage(int handle) {
 
 static void FreeImage(KitImage *image) {
   if (image->texture != nullptr) SDL_DestroyTexture(image->texture);
-  *image = KitImage{nullptr, 0, 0, 0, 0};
+  *image = KitImage{nullptr, 0, 0, 0, 0, 0, 0};
 }
 
 int DeleteImage(int handle, int flag) {
@@ -370,6 +381,92 @@ static inline void BlendFourText(const Uint32 *from, Uint32 *to, Uint32 alpha) {
                             _mm_set1_epi32(128));
   BlendFourAt(s, to, _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8));
 }
+
+// Four screen pixels under a picture of one colour at one opacity: the picture's share of each channel
+// (`share`: colour * alpha + 128) is the same for every pixel, so only the screen's share is worked out.
+static inline void BlendFourUniform(Uint32 *to, __m128i share, __m128i rest) {
+  const __m128i zero = _mm_setzero_si128();
+  __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(to));
+  __m128i low = _mm_add_epi16(share, _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), rest));
+  __m128i high = _mm_add_epi16(share, _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), rest));
+  low = _mm_srli_epi16(_mm_add_epi16(low, _mm_srli_epi16(low, 8)), 8);
+  high = _mm_srli_epi16(_mm_add_epi16(high, _mm_srli_epi16(high, 8)), 8);
+  _mm_storeu_si128(reinterpret_cast<__m128i *>(to),
+                   _mm_or_si128(_mm_packus_epi16(low, high), _mm_set1_epi32(static_cast<int>(0xff000000u))));
+}
+#endif
+
+#ifdef KIT_BLEND_AVX2
+// The same blends eight pixels at a time on processors with AVX2 (chosen when the program runs): the same
+// integer steps in wider registers, so every pixel comes out as above.
+#define KIT_AVX2 __attribute__((target("avx2")))
+
+KIT_AVX2 static inline __m256i BlendLanes8(__m256i s, __m256i d, __m256i alpha) {
+  __m256i rest = _mm256_sub_epi16(_mm256_set1_epi16(255), alpha);
+  __m256i t = _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(s, alpha), _mm256_mullo_epi16(d, rest)),
+                               _mm256_set1_epi16(128));
+  return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+KIT_AVX2 static inline void BlendEightAt(__m256i s, Uint32 *to, __m256i a) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+  if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, zero)) == -1) return;
+  if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, _mm256_set1_epi32(255))) == -1) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(to), _mm256_or_si256(s, opaque));
+    return;
+  }
+  __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(to));
+  a = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
+  // The unpacks work within each 128-bit half, and the pack puts the halves back in the same order.
+  __m256i low =
+      BlendLanes8(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi32(a, a));
+  __m256i high =
+      BlendLanes8(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi32(a, a));
+  _mm256_storeu_si256(reinterpret_cast<__m256i *>(to), _mm256_or_si256(_mm256_packus_epi16(low, high), opaque));
+}
+
+// One row's columns from `column` on, eight at a time; returns the first column left for the narrower code.
+// kind: 0 a picture at one opacity, 1 text (each pixel's own alpha scaled), 2 a picture of one colour.
+KIT_AVX2 static int BlendRowAvx2(const Uint32 *from, Uint32 *to, int column, int right, Uint32 alpha, int kind,
+                                 Uint32 colour) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i alphas = _mm256_set1_epi32(static_cast<int>(alpha));
+  if (kind == 2) {
+    __m256i c = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(colour)), zero);
+    __m256i share = _mm256_add_epi16(_mm256_mullo_epi16(c, _mm256_set1_epi16(static_cast<short>(alpha))),
+                                     _mm256_set1_epi16(128));
+    __m256i rest = _mm256_set1_epi16(static_cast<short>(255 - alpha));
+    for (; column + 8 <= right; column += 8) {
+      __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(to + column));
+      __m256i low = _mm256_add_epi16(share, _mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), rest));
+      __m256i high = _mm256_add_epi16(share, _mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), rest));
+      low = _mm256_srli_epi16(_mm256_add_epi16(low, _mm256_srli_epi16(low, 8)), 8);
+      high = _mm256_srli_epi16(_mm256_add_epi16(high, _mm256_srli_epi16(high, 8)), 8);
+      _mm256_storeu_si256(
+          reinterpret_cast<__m256i *>(to + column),
+          _mm256_or_si256(_mm256_packus_epi16(low, high), _mm256_set1_epi32(static_cast<int>(0xff000000u))));
+    }
+    return column;
+  }
+  for (; column + 8 <= right; column += 8) {
+    __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(from + column));
+    __m256i a;
+    if (kind == 1) {
+      __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_srli_epi32(s, 24), alphas), _mm256_set1_epi32(128));
+      a = _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+    } else {
+      a = _mm256_andnot_si256(_mm256_cmpeq_epi32(_mm256_srli_epi32(s, 24), zero), alphas);
+    }
+    BlendEightAt(s, to + column, a);
+  }
+  return column;
+}
+
+static int CanUseAvx2() {
+  static const int avx2 = __builtin_cpu_supports("avx2") ? 1 : 0;
+  return avx2;
+}
 #endif
 
 // Blends the source rectangle of an image onto the software screen at blendAlpha. Called for translucent draws
@@ -378,28 +475,50 @@ static inline void BlendFourText(const Uint32 *from, Uint32 *to, Uint32 alpha) {
 // alpha (rendered text), which is then scaled by blendAlpha, pixel by pixel. The picture's pixels are read from
 // the software renderer's streaming texture, which is plain memory: `pixels` and `pitch` as its lock gives them.
 static void BlendOntoScreen(const void *pixels, int pitch, const SDL_Rect &source, int x, int y, int mirror,
-                            int ownAlpha) {
+                            int ownAlpha, const Uint32 *uniform) {
   SDL_RenderFlush(renderer);
+  const Uint32 alpha = static_cast<Uint32>(blendAlpha);
+  if (alpha == 0) return; // every pixel keeps the screen's colour
   int left = x < 0 ? -x : 0;
   int top = y < 0 ? -y : 0;
   int right = x + source.w > softwareScreen->w ? softwareScreen->w - x : source.w;
   int bottom = y + source.h > softwareScreen->h ? softwareScreen->h - y : source.h;
-  const Uint32 alpha = static_cast<Uint32>(blendAlpha);
+  if (uniform != nullptr) mirror = 0; // the same picture either way
+#ifdef __SSE2__
+  const __m128i share = _mm_add_epi16(
+      _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(uniform != nullptr ? *uniform : 0)),
+                                        _mm_setzero_si128()),
+                      _mm_set1_epi16(static_cast<short>(alpha))),
+      _mm_set1_epi16(128));
+  const __m128i rest = _mm_set1_epi16(static_cast<short>(255 - alpha));
+#endif
   for (int row = top; row < bottom; row++) {
     const Uint32 *from =
         reinterpret_cast<const Uint32 *>(static_cast<const Uint8 *>(pixels) + (source.y + row) * pitch);
     Uint32 *to = reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(softwareScreen->pixels) +
                                             (y + row) * softwareScreen->pitch);
     int column = left;
+#ifdef KIT_BLEND_AVX2
+    if (!mirror && CanUseAvx2()) {
+      column = BlendRowAvx2(from + source.x, to + x, column, right, alpha,
+                            uniform != nullptr ? 2
+                            : ownAlpha         ? 1
+                                               : 0,
+                            uniform != nullptr ? *uniform : 0);
+    }
+#endif
 #ifdef __SSE2__
-    if (!mirror && !ownAlpha) {
+    if (uniform != nullptr) {
+      for (; column + 4 <= right; column += 4) BlendFourUniform(to + x + column, share, rest);
+    } else if (!mirror && !ownAlpha) {
       for (; column + 4 <= right; column += 4) BlendFour(from + source.x + column, to + x + column, alpha);
     } else if (!mirror) {
       for (; column + 4 <= right; column += 4) BlendFourText(from + source.x + column, to + x + column, alpha);
     }
 #endif
     for (; column < right; column++) {
-      Uint32 s = from[mirror ? source.x + source.w - 1 - column : source.x + column];
+      Uint32 s =
+          uniform != nullptr ? *uniform : from[mirror ? source.x + source.w - 1 - column : source.x + column];
       to[x + column] = BlendPixel(s, to[x + column], ownAlpha ? ScaleAlpha(s >> 24, alpha) : alpha);
     }
   }
@@ -408,11 +527,11 @@ static void BlendOntoScreen(const void *pixels, int pitch, const SDL_Rect &sourc
 // Blends a streaming texture of the software renderer (a picture or a rendered text) onto the software screen;
 // false when its pixels cannot be read.
 static bool BlendTextureOntoScreen(SDL_Texture *texture, const SDL_Rect &source, int x, int y, int mirror,
-                                   int ownAlpha) {
+                                   int ownAlpha, const Uint32 *uniform = nullptr) {
   void *pixels;
   int pitch;
   if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
-  BlendOntoScreen(pixels, pitch, source, x, y, mirror, ownAlpha);
+  BlendOntoScreen(pixels, pitch, source, x, y, mirror, ownAlpha, uniform);
   SDL_UnlockTexture(texture);
   return true;
 }
@@ -445,7 +564,8 @@ int DrawImageRect(int x, int y, int srcX, int srcY, int width, int height, int h
   if (right <= left || bottom <= top) return 0;
   SDL_Rect source{left, top, right - left, bottom - top};
   SDL_Rect dest{mirror ? x + (srcX + width - right) : x + (left - srcX), y + (top - srcY), source.w, source.h};
-  if (blendAlpha < 255 && image->readable && BlendTextureOntoScreen(texture, source, dest.x, dest.y, mirror, 0))
+  if (blendAlpha < 255 && image->readable &&
+      BlendTextureOntoScreen(texture, source, dest.x, dest.y, mirror, 0, image->uniform ? &image->colour : nullptr))
     return 0;
   SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(blendAlpha));
   // A picture without transparent pixels drawn opaque is a plain copy; blending it would change nothing.
