@@ -3,17 +3,12 @@
 // so the lines of a failing run's trace make a script that replays it.
 #include "monkey.h"
 
-#include <atomic>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <set>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "core/frame.h"
@@ -24,6 +19,7 @@
 #include "runner.h"
 #include "tutorial/system_file.h"
 #include "tutorial/tutorial.h"
+#include "watchdog.h"
 
 namespace fs = std::filesystem;
 
@@ -91,35 +87,6 @@ std::string NextAction(std::mt19937 &random) {
   return upTo(3) == 0 ? "escape" : "frames 1";
 }
 
-// Ends the process when one action's frames do not end within the time limit: a frame that never ends cannot be
-// stopped from inside. An action is at most a few seconds of game time (a movie plays within one frame).
-struct Watchdog {
-  std::atomic<bool> done{false};
-  std::atomic<long long> frame{0}; // frames played when the running action began
-  unsigned long seed = 0;
-  int limitSeconds = 0;
-  void Watch() {
-    long long seen = -1;
-    auto since = std::chrono::steady_clock::now();
-    while (!done) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      auto now = std::chrono::steady_clock::now();
-      if (frame != seen) {
-        seen = frame;
-        since = now;
-      }
-      if (now - since < std::chrono::seconds(limitSeconds)) continue;
-      std::fprintf(stderr,
-                   "monkey seed %lu: an action did not end within %d s: stuck in frame %lld (scene %d, step %d)\n",
-                   seed, limitSeconds, seen + 1, currentScene, sceneStep);
-      std::fflush(stderr);
-      std::_Exit(1);
-    }
-  }
-};
-
-Watchdog watchdog;
-
 } // namespace
 
 int PrepareMonkey(unsigned long seed, std::string *error) {
@@ -144,14 +111,7 @@ int PrepareMonkey(unsigned long seed, std::string *error) {
 }
 
 int RunMonkey(unsigned long seed, long long frames, int timeLimitSeconds, std::string *error) {
-  watchdog.seed = seed;
-  watchdog.limitSeconds = timeLimitSeconds;
-  std::thread watcher;
-  try {
-    watcher = std::thread(&Watchdog::Watch, &watchdog);
-  } catch (const std::system_error &) {
-    // A system without threads (the web build in node): the caller's own time limit stands in.
-  }
+  StartWatchdog(seed, timeLimitSeconds);
   std::string message;
   int status = 0;
   // The boot frame reads the system file; a lesson start then opens its lesson as the tutorial's "continue" does.
@@ -163,19 +123,24 @@ int RunMonkey(unsigned long seed, long long frames, int timeLimitSeconds, std::s
   }
   std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
   while (status == 0 && RunnerGameRunning() && RunnerFrames() < frames) {
+    WatchdogAction(RunnerFrames());
     std::string action = NextAction(random);
-    for (std::string::size_type at = 0; at != std::string::npos;) {
+    // Line by line, each wait a frame at a time, so that an action the game ends part way (Escape) just stops:
+    // nothing is left to fail on a game that has ended.
+    for (std::string::size_type at = 0; status == 0 && at != std::string::npos && RunnerGameRunning();) {
       std::string::size_type end = action.find('\n', at);
-      HeadlessTrace("monkey", action.substr(at, end == std::string::npos ? end : end - at));
+      std::string line = action.substr(at, end == std::string::npos ? end : end - at);
       at = end == std::string::npos ? end : end + 1;
+      HeadlessTrace("monkey", line);
+      if (line.compare(0, 7, "frames ") == 0) {
+        for (int n = std::stoi(line.substr(7)); status == 0 && n > 0 && RunnerGameRunning(); n--)
+          status = PlayMore("frames 1", &message);
+      } else {
+        status = PlayMore(line, &message);
+      }
     }
-    status = PlayMore(action, &message);
-    watchdog.frame = RunnerFrames();
   }
-  // A command cut short because the game quit (Escape) is no fault: the run simply ends there.
-  if (status == 1 && !RunnerGameRunning()) status = 0;
-  watchdog.done = true;
-  if (watcher.joinable()) watcher.join();
+  StopWatchdog();
   if (status != 0)
     *error = "monkey seed " + std::to_string(seed) + ", frame " + std::to_string(RunnerFrames()) + ": " + message;
   return status;

@@ -30,7 +30,7 @@ list(FILTER GAME_ESCAPED INCLUDE REGEX "/src/")
 list(REMOVE_ITEM GAME_ESCAPED ${SJIS_DIR}/src/app/main.cpp)
 set(AUTOPLAY_ESCAPED ${ESCAPED_OUTPUTS})
 list(FILTER AUTOPLAY_ESCAPED INCLUDE REGEX "/tools/autoplay/")
-list(REMOVE_ITEM AUTOPLAY_ESCAPED ${SJIS_DIR}/tools/autoplay/main.cpp)
+list(REMOVE_ITEM AUTOPLAY_ESCAPED ${SJIS_DIR}/tools/autoplay/main.cpp ${SJIS_DIR}/tools/autoplay/watchdog_native.cpp)
 
 add_library(gamecore STATIC ${GAME_ESCAPED})
 target_include_directories(gamecore PUBLIC ${SJIS_DIR}/src src)
