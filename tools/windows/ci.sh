@@ -75,6 +75,29 @@ for script in tests/scripts/*.play; do
 done
 awk "BEGIN { printf \"  every script: Linux %.1f s, Wine %.1f s\\n\", $linux_seconds, $windows_seconds }"
 
+echo "== The monkey: a few seeds played by the Linux and the Windows runner, compared"
+# Random input from the opening and two lesson starts; the same seed must give the same run on both systems.
+for seed in 11 15 20; do
+  for side in linux windows; do
+    fresh_folder "$work/monkey/$seed/$side"
+  done
+  linux_status=0 windows_status=0
+  (cd "$work/monkey/$seed/linux" && "$OLDPWD/build/autoplay" --data . --hash-every 30 --trace trace.txt \
+    --monkey "$seed" 1500 2>errors.txt) || linux_status=$?
+  (cd "$work/monkey/$seed/windows" && wine "$OLDPWD/build-windows/autoplay.exe" --data . --hash-every 30 \
+    --trace trace.txt --monkey "$seed" 1500 2>errors.txt) || windows_status=$?
+  different=""
+  [ "$linux_status$windows_status" = 00 ] || different="exit status ($linux_status, $windows_status)"
+  cmp -s "$work/monkey/$seed/linux/trace.txt" "$work/monkey/$seed/windows/trace.txt" || different="$different trace"
+  diff -r "$work/monkey/$seed/linux/save" "$work/monkey/$seed/windows/save" >/dev/null 2>&1 ||
+    different="$different save/"
+  if [ -n "$different" ]; then
+    fail "monkey seed $seed: $different (runs in $work/monkey/$seed)"
+  else
+    echo "  monkey seed $seed: same trace ($(wc -l <"$work/monkey/$seed/linux/trace.txt") lines) and save files"
+  fi
+done
+
 echo "== GoogleTest programs under Wine"
 # Cases that cannot hold on Windows, each with its reason.
 echo "  left out: reliability/interrupted_saves_test.cpp (it kills forked copies of itself; Windows has no fork)"
