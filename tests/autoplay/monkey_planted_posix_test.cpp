@@ -29,15 +29,15 @@ TEST(Monkey, FindsATornSaveAndAHangPlantedInTheGame) {
     const char *said;
   } cases[] = {
       {"", 0, ""},
-      {"torn", 1, "monkey seed 22: save/save0: not a whole system file (3 bytes)"},
-      {"hang", 1, "monkey seed 22: an action did not end within 5 s: stuck in frame"},
+      {"torn", 1, "monkey seed 77: save/save0: not a whole system file (3 bytes)"},
+      {"hang", 1, "monkey seed 77: an action did not end within 5 s: stuck in frame"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.fault);
-    // Seed 22 starts at the opening of a first run, whose end writes the system file.
+    // Seed 77 starts at the opening of a first run, whose end (frame 2346) writes the system file.
     fs::remove("errors.txt");
     std::string command = std::string("TOLVEN2_PLANTED_FAULT=") + c.fault + " " + AUTOPLAY_PLANTED_PATH +
-                          " --data . --time-limit 5 --monkey 22 2500 2> errors.txt";
+                          " --data . --time-limit 5 --monkey 77 2600 2> errors.txt";
     EXPECT_EQ(ExitStatus(std::system(command.c_str())), c.status);
     std::string said = ReadAll("errors.txt");
     EXPECT_NE(said.find(c.said), std::string::npos) << said;

@@ -68,21 +68,49 @@ bool SlotCentre(std::mt19937 &random, int *x, int *y) {
   return true;
 }
 
+// A random point, half the time the centre of a shown sprite slot: "X Y".
+std::string RandomPlace(std::mt19937 &random) {
+  int x = static_cast<int>(random() % 640), y = static_cast<int>(random() % 480);
+  if (random() % 2 == 0) SlotCentre(random, &x, &y);
+  return std::to_string(x) + " " + std::to_string(y);
+}
+
+// The other devices: touch, keys, a game pad and its stick (Escape and the pad's back button, which quit, are
+// left to the rare Escape below).
+std::string DeviceAction(std::mt19937 &random) {
+  static const char *const keys[] = {"up",     "down",  "left",      "right",      "tab", "shift-tab",
+                                     "return", "space", "backspace", "alt-return", "f12"};
+  static const char *const pads[] = {"a", "b", "up", "down", "left", "right"};
+  auto upTo = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n + 1)); };
+  switch (upTo(6)) {
+    case 0: return "tap " + RandomPlace(random);
+    case 1: return "longpress " + RandomPlace(random);
+    case 2: return "twotap " + RandomPlace(random);
+    case 3: return "drag " + RandomPlace(random) + " " + RandomPlace(random);
+    case 4: return std::string("key ") + keys[upTo(10)];
+    case 5: return std::string("pad ") + pads[upTo(5)];
+    default:
+      return "stick " + std::to_string(upTo(200) - 100) + " " + std::to_string(upTo(200) - 100) + " " +
+             std::to_string(50 + upTo(950));
+  }
+}
+
 // One random action as script lines. Escape, which quits, is kept rare so that a run mostly plays on.
 std::string NextAction(std::mt19937 &random) {
   auto upTo = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n + 1)); };
   int roll = upTo(999);
   int x = 0, y = 0;
-  if (roll < 250) return "move " + std::to_string(upTo(639)) + " " + std::to_string(upTo(479));
-  if (roll < 450) {
+  if (roll < 200) return "move " + std::to_string(upTo(639)) + " " + std::to_string(upTo(479));
+  if (roll < 380) {
     if (!SlotCentre(random, &x, &y)) return "frames 1";
     return "move " + std::to_string(x) + " " + std::to_string(y);
   }
-  if (roll < 700) return "left";
-  if (roll < 760) return "right";
-  if (roll < 820) return "press left\nframes " + std::to_string(2 + upTo(10)) + "\nrelease left";
-  if (roll < 850) return "press left\nframes " + std::to_string(30 + upTo(210)) + "\nrelease left";
-  if (roll < 870) return "press right\nframes " + std::to_string(2 + upTo(120)) + "\nrelease right";
+  if (roll < 580) return "left";
+  if (roll < 630) return "right";
+  if (roll < 680) return "press left\nframes " + std::to_string(2 + upTo(10)) + "\nrelease left";
+  if (roll < 705) return "press left\nframes " + std::to_string(30 + upTo(210)) + "\nrelease left";
+  if (roll < 720) return "press right\nframes " + std::to_string(2 + upTo(120)) + "\nrelease right";
+  if (roll < 800) return DeviceAction(random);
   if (roll < 999) return "frames " + std::to_string(1 + upTo(29));
   return upTo(3) == 0 ? "escape" : "frames 1";
 }
@@ -140,6 +168,8 @@ int RunMonkey(unsigned long seed, long long frames, int timeLimitSeconds, std::s
       }
     }
   }
+  // A device's command that the game ends part way (a click on a button that quits) is no fault.
+  if (status == 1 && !RunnerGameRunning()) status = 0;
   StopWatchdog();
   if (status != 0)
     *error = "monkey seed " + std::to_string(seed) + ", frame " + std::to_string(RunnerFrames()) + ": " + message;
