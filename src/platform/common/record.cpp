@@ -57,7 +57,7 @@ void WriteSaves() {
   for (const std::string &name : names) {
     std::ifstream in(folder + "/" + name, std::ios::binary);
     std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::fprintf(file, "write save/%s", name.c_str());
+    std::fprintf(file, "write save/%s ", name.c_str());
     for (unsigned char b : bytes) std::fprintf(file, "%02x", b);
     std::fprintf(file, "\n");
   }
