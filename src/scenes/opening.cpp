@@ -116,7 +116,7 @@ void UpdateOpening() {
       FreeSlot(b0);
       if (LoadPicture(b0, ".\\GDF\\ec01.als", 0) < 0) return;
       ShowLine(1);
-      sceneStep = 5;
+      sceneStep = kOpeningFirstLine;
       break;
     case 6:
       ShowLine(2);

@@ -16,6 +16,8 @@ void UpdateBoot();
 const int kOpeningNarrationDisplays = 20;
 extern const char *const openingNarrationTable[kOpeningNarrationDisplays];
 
+// The opening's step that waits on its first narration line.
+const int kOpeningFirstLine = 5;
 // The opening's step that fades in its third picture over the first two (its heaviest frame).
 const int kOpeningThirdPictureFadeIn = 31;
 int LoadOpening();
@@ -23,6 +25,13 @@ void UpdateOpening();
 void LeftClickOpening();
 void RightClickOpening();
 
+// The title's menu and its cursor (sceneTable), and its steps: the code of the menu row the cursor was last put on.
+const int kTitleMenu = 0;
+const int kTitleCursor = 1;
+const int kTitleRowNone = 0; // the top row, which has no function in this edition
+const int kTitleRowTutorial = 1;
+const int kTitleRowSettings = 2;
+const int kTitleRowMovie = 9; // shown once the tutorial is cleared
 int LoadTitle();
 void UpdateTitle();
 void LeftClickTitle();

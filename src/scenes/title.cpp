@@ -1,5 +1,5 @@
 // Scene 2, the title screen: a four-row menu with a hover cursor. sceneStep holds the code of the row the cursor
-// was last put on (0, 1, 2 or 9); it is kept while the mouse is outside, but clicks act only while the cursor
+// was last put on (a kTitleRow* code); it is kept while the mouse is outside, but clicks act only while the cursor
 // shows.
 #include "core/frame.h"
 #include "core/scene_ids.h"
@@ -13,9 +13,9 @@ int LoadTitle() {
   ResetSceneStep();
   if (LoadSlotImage(backgroundTable[0], ".\\GDF\\bg01.als", 0, 0, 640, 480, 1) < 0) return -1;
   // The menu picture has two variants side by side: the second adds the movie row once the tutorial is cleared.
-  if (LoadSlotImage(sceneTable[0], ".\\GDF\\02-01.als", 270, 320, 100, 110, 1) < 0) return -1;
-  sceneTable[0].srcX = tutorialCleared == 1 ? 100 : 0;
-  if (LoadSlotImage(sceneTable[1], ".\\GDF\\02-02.als", 230, 318, 34, 25, 0) < 0) return -1;
+  if (LoadSlotImage(sceneTable[kTitleMenu], ".\\GDF\\02-01.als", 270, 320, 100, 110, 1) < 0) return -1;
+  sceneTable[kTitleMenu].srcX = tutorialCleared == 1 ? 100 : 0;
+  if (LoadSlotImage(sceneTable[kTitleCursor], ".\\GDF\\02-02.als", 230, 318, 34, 25, 0) < 0) return -1;
   if (LoadSlotImage(sceneTable[3], ".\\GDF\\02-00.als", 168, 30, 332, 142, 0) < 0) return -1;
   return 0;
 }
@@ -27,15 +27,15 @@ struct TitleRow {
   int low, high, cursor, code;
 };
 static const TitleRow titleRowTable[] = {
-    {0, 20, -3, 0},   // no function in this edition
-    {30, 50, 27, 1},  // tutorial
-    {60, 80, 57, 2},  // screen settings
-    {90, 110, 87, 9}, // promotional movie, once the tutorial is cleared
+    {0, 20, -3, kTitleRowNone},
+    {30, 50, 27, kTitleRowTutorial},
+    {60, 80, 57, kTitleRowSettings},
+    {90, 110, 87, kTitleRowMovie},
 };
 
 void UpdateTitle() {
-  const SpriteSlot &menu = sceneTable[0];
-  SpriteSlot &cursor = sceneTable[1];
+  const SpriteSlot &menu = sceneTable[kTitleMenu];
+  SpriteSlot &cursor = sceneTable[kTitleCursor];
   if (!PointerOnSlot(menu)) cursor.mode = 0;
   // Every row goes through the hit test, also while the pointer is elsewhere, so a pad or the keys can jump to it.
   for (const TitleRow &row : titleRowTable) {
@@ -51,18 +51,18 @@ void UpdateTitle() {
 }
 
 void LeftClickTitle() {
-  if (sceneTable[1].mode != 1) return;
+  if (sceneTable[kTitleCursor].mode != 1) return;
   switch (sceneStep) {
-    case 1:
+    case kTitleRowTutorial:
       PlayEffect(kSoundConfirm);
       WaitMs(200);
       SwitchScene(tutorialCleared == 0 ? kSceneTutorialStart : kSceneTutorialMenu);
       break;
-    case 2:
+    case kTitleRowSettings:
       PlayEffect(kSoundConfirm);
       SwitchScene(kSceneScreenSettings);
       break;
-    case 9:
+    case kTitleRowMovie:
       if (tutorialCleared == 1) PlayMovieFile(".\\GDF\\PV", 1, kitMovieWhole);
       break;
     default: break;

@@ -101,9 +101,9 @@ void UpdateLessonShop() {
       messageLineCount = 0;
       veil.mode = 1;
       FreeShopPicture();
-      sceneStep = 13;
+      sceneStep = kShopClosing;
       break;
-    case 13:
+    case kShopClosing:
       if (FadeFromBlack(5)) sceneStep = 14;
       break;
     case 14:
@@ -135,9 +135,9 @@ void UpdateLessonShop() {
       HideMark(1);
       veil.mode = 1;
       FreeShopPicture();
-      sceneStep = 45;
+      sceneStep = kOptionClosing;
       break;
-    case 45:
+    case kOptionClosing:
       if (FadeFromBlack(10)) sceneStep = 46;
       break;
     case 46:

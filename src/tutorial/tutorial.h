@@ -12,6 +12,7 @@ int LessonStartAtOrBelow(int item);
 
 // Scene entry points: Load* are LoadScene cases (-1 when a picture is missing), the others the cases of
 // UpdateScene, OnLeftClick and OnRightClick.
+const int kStartRowCursor = 1; // sceneTable: the cursor of the tutorial start screen's two rows
 int LoadTutorialStart();
 void UpdateTutorialStart();
 void LeftClickTutorialStart();
@@ -64,8 +65,10 @@ const int kResultLastPage = 9;
 int LoadLessonResult();
 void UpdateLessonResult();
 void LeftClickLessonResult();
-const int kTrainMarker = 17; // sceneTable: the second car lesson's train on its route
-int LoadLessonCar2Layer();   // scene 72's tutorial layer, added by LoadLessonCar after the car screen
+const int kTrainMarker = 17;      // sceneTable: the second car lesson's train on its route
+const int kCar2TrainPageRead = 6; // waiting on the page about the train marker (before the train runs)
+const int kCar2EndPageRead = 11;  // waiting on the page about the end of the line (after it ran)
+int LoadLessonCar2Layer();        // scene 72's tutorial layer, added by LoadLessonCar after the car screen
 void UpdateLessonCar2();
 void LeftClickLessonCar2();
 void UpdateLessonArrival();
@@ -85,12 +88,24 @@ const int kUseButton = 60;
 const int kSortButton = 61;
 const int kStockSelection = 62;
 const int kFreeStarStep = 19; // its step that waits for the click on the action that gets the free star
+// Its steps waiting on the pages about using, swapping and sorting the stock, and on its last page.
+const int kStatusUsePageRead = 35;
+const int kStatusSwapPageRead = 37;
+const int kStatusSortPageRead = 42;
+const int kStatusLastPageRead = 50;
 int LoadLessonStatus();
 void UpdateLessonStatus();
 void LeftClickLessonStatus();
 // The shop lesson's sceneTable slots: the pictured shop (later the option screen) and the sleep button.
 const int kShopPicture = 0;
 const int kSleepButton = 1;
+// Its steps: waiting on the shop's first page, the fade back to the home screen after the pictured shop, waiting
+// on the album's page and on the pictured option screen's first page, the fade back after the option screen.
+const int kShopPageRead = 2;
+const int kShopClosing = 13;
+const int kAlbumPageRead = 16;
+const int kOptionPageRead = 29;
+const int kOptionClosing = 45;
 // Its last steps: waiting for the lit sleep button, the click's step, the fade into the save-slot screen.
 const int kSleepButtonStep = 55;
 const int kFallAsleep = 56;

@@ -16,7 +16,7 @@ int tutorialCleared = 0;
 // second halves of lessons that go on in another scene and have no row.
 static const int menuItemTable[10] = {0, 1, 2, 3, 4, 6, 7, 9, 11, 12};
 
-static SpriteSlot &rowCursor = sceneTable[1];
+static SpriteSlot &rowCursor = sceneTable[kStartRowCursor];
 
 // The cursor follows the pointer over a column of rows: inside the box it stands at the row under the pointer
 // (rows `rows` high from `top`, `pitch` apart, 22 pixels tall), between rows it stays, outside the box it hides.

@@ -13,6 +13,7 @@
 #include "app/shell.h"
 #include "platform/kit.h"
 #include "platform/kit_headless.h"
+#include "scenes/scenes.h"
 #include "support/game_folder.h"
 
 namespace fs = std::filesystem;
@@ -102,7 +103,7 @@ TEST_F(WindowClosed, DuringThePauseOfATitleRowThatChangesTheScene) {
   WriteBytes("save/save0", settings);
   RunLoopPass();
   // A right click skips the opening of a second start; the title's tutorial row pauses, then loads scene 60.
-  for (int i = 0; i < 400 && sceneStep != 5; i++) RunLoopPass();
+  for (int i = 0; i < 400 && sceneStep != kOpeningFirstLine; i++) RunLoopPass();
   Click(320, 240, 2);
   ASSERT_EQ(currentScene, 2);
   HeadlessSetMouse(320, 360);

@@ -220,7 +220,7 @@ TEST_F(Dialog, NoticeElsewhereOnlyCloses) {
   mouseX = 320;
   mouseY = 390;
   UpdateScene();
-  ASSERT_EQ(sceneStep, 2);
+  ASSERT_EQ(sceneStep, kTitleRowSettings);
   OpenDialog(12, 0);
   OnLeftClick();
   EXPECT_EQ(dialogState, 0);

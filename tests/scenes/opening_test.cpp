@@ -68,11 +68,11 @@ TEST_F(Opening, FirstOpeningRunsToTheTitleThenStoresTheSettings) {
     ASSERT_LT(HeadlessFrames(), 20000);
     if (clickLock == 0 && messageLineCount == 1 && (shown.empty() || shown.back() != messageLine1))
       shown.push_back(messageLine1);
-    if (sceneStep == 5 && !rightClickTried) {
+    if (sceneStep == kOpeningFirstLine && !rightClickTried) {
       // Without a system file at boot there is no skip.
       RightClick(320, 240);
       EXPECT_EQ(currentScene, 1);
-      EXPECT_EQ(sceneStep, 5);
+      EXPECT_EQ(sceneStep, kOpeningFirstLine);
       rightClickTried = true;
       continue;
     }
@@ -170,7 +170,7 @@ TEST_F(Opening, RightClickSkipsToTheTitleOnlyWhenTheGameRanBefore) {
     EXPECT_EQ(Traced("sound").back(), kSoundBack);
     EXPECT_EQ(ReadBytes("save/save0"), (Bytes{0, 0, 0, 0, 0, 0, 3}));
     // The title is up, with its menu shown and the cursor hidden.
-    EXPECT_EQ(sceneTable[0].mode, 1);
-    EXPECT_EQ(sceneTable[1].mode, 0);
+    EXPECT_EQ(sceneTable[kTitleMenu].mode, 1);
+    EXPECT_EQ(sceneTable[kTitleCursor].mode, 0);
   }
 }

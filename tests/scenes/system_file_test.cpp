@@ -116,8 +116,8 @@ TEST_F(SystemFile, AltEnterStoresTheScreenModeByteAlone) {
   WriteSaveFile({0, 1, 5, 0, 0, 7, 3});
   ReadSystemFile();
   currentScene = kSceneTutorialStart;
-  sceneTable[1].mode = 1;
-  sceneTable[1].y = 196; // "はじめから"
+  sceneTable[kStartRowCursor].mode = 1;
+  sceneTable[kStartRowCursor].y = 196; // "はじめから"
   LeftClickTutorialStart();
   ASSERT_EQ(currentScene, kSceneLessonFlow);
   ASSERT_EQ(tutorialProgress, 0);
@@ -171,8 +171,8 @@ TEST_F(SystemFile, ContinueOpensTheLessonThatHoldsAStoredSecondHalf) {
         {0, 0, 0, 0, static_cast<unsigned char>(c.stored / 10), static_cast<unsigned char>(c.stored % 10), 0});
     ReadSystemFile();
     currentScene = kSceneTutorialStart;
-    sceneTable[1].mode = 1;
-    sceneTable[1].y = 226; // "続きから"
+    sceneTable[kStartRowCursor].mode = 1;
+    sceneTable[kStartRowCursor].y = 226; // "続きから"
     LeftClickTutorialStart();
     EXPECT_EQ(tutorialProgress, c.lessonStart);
     EXPECT_EQ(currentScene, kSceneLessonFlow + c.lessonStart);

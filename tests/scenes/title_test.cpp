@@ -8,6 +8,7 @@
 #include "platform/kit_headless.h"
 #include "render/renderer.h"
 #include "scene_harness.h"
+#include "scenes/scenes.h"
 #include "tutorial/system_file.h"
 #include "tutorial/tutorial.h"
 
@@ -19,10 +20,10 @@ TEST_F(Movie, TitleMovieRowPlaysOnlyOnceTheTutorialIsCleared) {
     tutorialCleared = cleared;
     currentScene = 2;
     LoadScene(2);
-    EXPECT_EQ(sceneTable[0].srcX, cleared ? 100 : 0); // the menu variant with the movie row
+    EXPECT_EQ(sceneTable[kTitleMenu].srcX, cleared ? 100 : 0); // the menu variant with the movie row
     HeadlessSetMouse(320, 420);
     ASSERT_TRUE(Frames(1));
-    ASSERT_EQ(sceneStep, 9);
+    ASSERT_EQ(sceneStep, kTitleRowMovie);
     LeftClick(320, 420);
     EXPECT_EQ(currentScene, 2);
     EXPECT_EQ(Traced("movie").size(), static_cast<size_t>(cleared));
@@ -39,6 +40,6 @@ TEST_F(Movie, FinalePlaysTheMovieUnlocksItAndReturnsToTheTitle) {
   EXPECT_EQ(Traced("movie").size(), 1u);
   EXPECT_EQ(tutorialCleared, 1);
   EXPECT_EQ(currentScene, 2);
-  EXPECT_EQ(sceneTable[0].srcX, 100);
+  EXPECT_EQ(sceneTable[kTitleMenu].srcX, 100);
   EXPECT_EQ(ReadBytes("save/save0"), (std::vector<unsigned char>{0, 1, 5, 1, 0, 9, 2}));
 }

@@ -108,10 +108,10 @@ TEST_F(LessonTest, SecondCarLessonGetsOffAndArrives) {
   tutorialProgress = 9;
   Enter(kSceneLessonCar2);
   EXPECT_EQ(level, 2); // the preset of this lesson
-  ASSERT_TRUE(ClickTo(6));
+  ASSERT_TRUE(ClickTo(kCar2TrainPageRead));
   const int markerX = sceneTable[kTrainMarker].x;
   LeftClick(320, 20);
-  ASSERT_TRUE(RunUntil([] { return sceneStep == 11; }));
+  ASSERT_TRUE(RunUntil([] { return sceneStep == kCar2EndPageRead; }));
   EXPECT_EQ(sceneTable[kTrainMarker].x, markerX + 70);
   EXPECT_EQ(elapsedTurns, 0);
   ASSERT_TRUE(ClickTo(kCar2GetOffButton));
@@ -208,13 +208,13 @@ TEST_F(LessonTest, StatusScreenMovesAndSortsTheStock) {
   ASSERT_TRUE(Frames(1));
   ASSERT_TRUE(ClickTo(kFreeStarStep));
   LeftClick(80, 260);
-  ASSERT_TRUE(ClickTo(35));
+  ASSERT_TRUE(ClickTo(kStatusUsePageRead));
   EXPECT_EQ(sceneTable[kStockSelection].mode, 1);
   EXPECT_EQ(sceneTable[kStockSelection].x, sceneTable[kFirstStockIcon].x);
   EXPECT_EQ(sceneTable[kItemPanel].mode, 1);
-  ASSERT_TRUE(ClickTo(37));
+  ASSERT_TRUE(ClickTo(kStatusSwapPageRead));
   LeftClick(320, 20);
-  ASSERT_TRUE(RunUntil([] { return sceneStep == 42; }));
+  ASSERT_TRUE(RunUntil([] { return sceneStep == kStatusSortPageRead; }));
   EXPECT_EQ(stockItems[0], 0);
   EXPECT_EQ(stockItems[2], 1);
   EXPECT_EQ(sceneTable[kFirstStockIcon].srcX, 0);
@@ -224,7 +224,7 @@ TEST_F(LessonTest, StatusScreenMovesAndSortsTheStock) {
   EXPECT_EQ(stockItems[0], 1);
   EXPECT_EQ(stockItems[2], 0);
   EXPECT_EQ(SoundCount(kSoundPick), 1);
-  ASSERT_TRUE(ClickTo(50));
+  ASSERT_TRUE(ClickTo(kStatusLastPageRead));
   LeftClick(320, 20);
   EXPECT_EQ(currentScene, kSceneLessonShop);
 }
@@ -235,18 +235,18 @@ TEST_F(LessonTest, ShopAndOptionPicturesAreFreedOnceShown) {
     Enter(kSceneLessonShop);
     ASSERT_TRUE(ImageLoaded(sceneTable[kShopPicture]));
     const int shopHandle = sceneTable[kShopPicture].handle;
-    ASSERT_TRUE(RunUntil([] { return sceneStep == 2; }));
+    ASSERT_TRUE(RunUntil([] { return sceneStep == kShopPageRead; }));
     LeftClick(320, 20);
     EXPECT_EQ(sceneTable[kShopPicture].mode, 1);
-    ASSERT_TRUE(ClickTo(13));
+    ASSERT_TRUE(ClickTo(kShopClosing));
     EXPECT_EQ(sceneTable[kShopPicture].mode, 0);
     EXPECT_FALSE(ImageLoaded(sceneTable[kShopPicture]));
-    ASSERT_TRUE(RunUntil([] { return sceneStep == 16; }));
-    ASSERT_TRUE(ClickTo(29));
+    ASSERT_TRUE(RunUntil([] { return sceneStep == kAlbumPageRead; }));
+    ASSERT_TRUE(ClickTo(kOptionPageRead));
     EXPECT_EQ(sceneTable[kShopPicture].mode, 1);
     EXPECT_TRUE(ImageLoaded(sceneTable[kShopPicture]));
     EXPECT_NE(sceneTable[kShopPicture].handle, shopHandle);
-    ASSERT_TRUE(ClickTo(45));
+    ASSERT_TRUE(ClickTo(kOptionClosing));
     EXPECT_EQ(sceneTable[kShopPicture].mode, 0);
     EXPECT_FALSE(ImageLoaded(sceneTable[kShopPicture]));
   }
@@ -254,7 +254,7 @@ TEST_F(LessonTest, ShopAndOptionPicturesAreFreedOnceShown) {
 
 TEST_F(LessonTest, SleepButtonFadesIntoTheSaveSlots) {
   Enter(kSceneLessonShop);
-  ASSERT_TRUE(RunUntil([] { return sceneStep == 2; }));
+  ASSERT_TRUE(RunUntil([] { return sceneStep == kShopPageRead; }));
   ASSERT_TRUE(ClickTo(kSleepButtonStep, 200));
   EXPECT_EQ(sceneTable[kSleepButton].mode, 1);
   // Clicks beside the button do nothing; the hover sound plays once per entry.
