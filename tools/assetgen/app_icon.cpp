@@ -50,8 +50,8 @@ static SDL_Surface *Downsampled(const Canvas &big, int size) {
   return out;
 }
 
-int WriteAppIcons(const std::string &outDir) {
-  for (int size : {48, 128, 256}) {
+int WriteAppIcons(const std::string &outDir, const std::vector<int> &sizes) {
+  for (int size : sizes) {
     std::string name = std::to_string(size) + "x" + std::to_string(size);
     fs::path folder = fs::path(outDir) / name / "apps";
     std::error_code error;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // What GenerateKit writes; the asset tests skip the movies where they only need pictures and sounds.
 enum KitParts { kitPictures = 1, kitSounds = 2, kitMovies = 4, kitAll = 7 };
@@ -14,6 +15,7 @@ int GenerateKit(const std::string &outDir, int parts = kitAll);
 // files found in that folder (sorted by name) instead. Returns 0 or -1.
 int WriteContactSheet(const std::string &pngPath, const std::string &fromDir);
 
-// The program's icon at 48, 128 and 256 pixels, as outDir/<size>x<size>/apps/tolven2.png (the layout of an icon
-// theme's folder). Returns 0, or -1 after printing what failed to stderr.
-int WriteAppIcons(const std::string &outDir);
+// The program's icon at each size (48, 128 and 256 for the desktop, 192 and 512 for the web page), as
+// outDir/<size>x<size>/apps/tolven2.png (the layout of an icon theme's folder). Returns 0, or -1 after printing
+// what failed to stderr.
+int WriteAppIcons(const std::string &outDir, const std::vector<int> &sizes);

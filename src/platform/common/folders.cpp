@@ -16,6 +16,7 @@
 static std::string dataFolder;    // "" or a path ending in "/"
 static std::string userFolder;    // the folder that holds save/ and screenshots/: "" or ending in "/"
 static int userFolderMissing = 0; // no per-user folder could be made: nothing is saved
+void (*kitDataHook)(const std::string &path) = nullptr;
 static const char *const kitAppName = "tolven2";
 
 namespace fs = std::filesystem;
@@ -96,6 +97,9 @@ std::string KitPath(const char *gamePath) {
   }
   std::string first = path.substr(0, path.find('/'));
   if (first == "save") return userFolderMissing ? "" : userFolder + path;
-  if (first == "GDF" || first == "SE") return dataFolder + path;
+  if (first == "GDF" || first == "SE") {
+    path = dataFolder + path;
+    if (kitDataHook != nullptr) kitDataHook(path);
+  }
   return path;
 }

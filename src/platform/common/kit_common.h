@@ -73,6 +73,9 @@ void KitScriptRandom(const int *values, int count);
 // Files. kitWriteHook, when set, is told of every successful WriteFileAtomically with the path as the game passed
 // it (the headless back end traces it).
 extern void (*kitWriteHook)(const char *gamePath);
+// kitDataHook, when set, is told of every path in the data folder that KitPath gives out, before the game opens
+// it: the browser's page streams the data in and waits there for a file that has not arrived yet.
+extern void (*kitDataHook)(const std::string &path);
 // kitDateTimeHook, when set, answers GetLocalDateTime in place of the system clock (the headless back end's fixed
 // date, so that saved files can be compared byte for byte).
 struct KitDateTime;

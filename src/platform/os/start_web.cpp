@@ -1,7 +1,7 @@
 // The game's entry point in the browser. The page has already put the game's data under /game, a folder the game
 // may write to, so the folder rule keeps the saves in its save/ (the portable layout); that folder is joined to the
 // browser's persistent storage (tools/web/saves.js), read back from it before the game starts and written to it
-// after every save, and the page is told when the game has ended.
+// after every save, and the page is told when the game has ended. Data files still being downloaded are waited for.
 #include <emscripten.h>
 
 #include <time.h>
@@ -15,6 +15,13 @@
 int Main(); // the game's own start-up and frame loop (src/app/shell.cpp)
 
 static void SyncSaves(const char *gamePath) { emscripten_run_script("Module.syncSaves()"); }
+
+// The page streams the game data in after the first screens' files (tools/web/data.js): a file still on its way is
+// waited for, as on a slow disk, and never reported missing.
+static void AwaitData(const std::string &path) {
+  std::string asked = "Module.dataPending('" + path + "') ? 1 : 0";
+  while (emscripten_run_script_int(asked.c_str())) emscripten_sleep(20);
+}
 
 // The game's blocking waits go through the C library's sleep, which in the browser would spin without ever
 // handing the page back to the browser; this one yields to it for the time asked (the program is built with
@@ -34,9 +41,10 @@ int main() {
     while (!emscripten_run_script_int("Module.savesLoaded ? 1 : 0")) emscripten_sleep(10);
   }
   kitWriteHook = SyncSaves;
+  kitDataHook = AwaitData;
   // Every session is recorded, so the page can offer it as a download for a bug report.
   RecordSession("/tmp/session.play");
-  // The page scales the picture by whole factors to fit the browser's window; the canvas starts at 640 x 480.
+  // The page fits the picture to the browser's window and chooses the canvas's size; it starts at 640 x 480.
   SetWindowScale(1);
   int result = Main();
   emscripten_run_script("if (Module.onGameEnded) Module.onGameEnded()");

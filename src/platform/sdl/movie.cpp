@@ -63,7 +63,7 @@ int PlayMovieFile(const char *path, int scale, int playType) {
   }
   int hooked = 0;
   Uint64 frequency = SDL_GetPerformanceFrequency();
-  Uint64 start = SDL_GetPerformanceCounter();
+  Uint64 start = SDL_GetPerformanceCounter(), pausedBefore = pausedTicks;
   double lastSoundClock = -1.0, lastSoundWall = 0.0, soundEnd = 0.0, lastPicture = -1.0;
   int pendingBytes = 0, pendingOffset = 0, ended = 0;
   buttonsLatched = 0;
@@ -99,7 +99,9 @@ int PlayMovieFile(const char *path, int scale, int playType) {
       Mix_SetPostMix(MovieSound, nullptr);
       hooked = 1;
     }
-    double wall = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+    // Time spent paused behind a hidden page is not the movie's.
+    double wall =
+        static_cast<double>(SDL_GetPerformanceCounter() - start - (pausedTicks - pausedBefore)) / frequency;
     double clock = wall;
     if (withSound) {
       // The sound device's clock; should the device stall, the wall clock carries on from where it stood.

@@ -5,6 +5,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include <string>
+
 extern SDL_Window *window;
 extern SDL_Renderer *renderer;
 extern SDL_Surface *softwareScreen; // only without a graphics card
@@ -15,6 +17,9 @@ extern int buttonsLatched;
 // Escape asks the game to quit: from its press on, waits and movies end at once.
 extern int escapePressed;
 extern Uint64 nextFrameTicks; // the next frame's time for PaceFrame; 0 starts the rhythm afresh
+// Performance-counter ticks the game has spent paused while its page was hidden (only in the browser), so that a
+// movie's clock leaves them out.
+extern Uint64 pausedTicks;
 
 extern int audioOpen; // 1 once the mixer has a device (SDL's dummy one when the machine has none)
 extern int audioRate, audioChannels;
@@ -22,6 +27,18 @@ extern int audioRate, audioChannels;
 // Window and input (sdl/window.cpp): one event taken from the queue, and the drawn frame shown in the window.
 void KitSdlHandleEvent(const SDL_Event &event);
 void KitSdlShowFrame();
+
+// What the desktop window and the browser page do differently (sdl/host_desktop.cpp, os/host_web.cpp).
+// The flags of the window StartKit creates.
+Uint32 KitSdlWindowFlags();
+// Full screen or back in the browser is the page's own (the picture stays fitted by the page): 1 when the host
+// took the switch, 0 when the window itself is to change (the desktop).
+int KitSdlHostSetsMode(int windowed);
+// Once a pass of PumpMessages: the canvas follows the size the page asks for, and a hidden page pauses the game,
+// its music and its movie until it is shown again. Nothing on the desktop.
+void KitSdlFollowHost();
+// An F12 screenshot has been written to path: the browser offers it as a download and forgets the file.
+void KitSdlScreenshotSaved(const std::string &path);
 
 // Sound (sdl/sound.cpp): the device opened by StartKit and closed by EndKit.
 void KitSdlStartSound();

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/common/input.h"
 #include "platform/common/kit_common.h"
@@ -34,6 +35,8 @@ SDL_Renderer *renderer = nullptr;
 SDL_Surface *softwareScreen = nullptr;     // only without a graphics card
 static SDL_Surface *lastSurface = nullptr; // the window surface the border was last painted on, and its size
 static int lastSurfaceWidth = 0, lastSurfaceHeight = 0;
+// The picture last sent to that surface: an unchanged frame (a still screen) is not sent again.
+static std::vector<unsigned char> shownPicture;
 static std::string caption;
 static int windowedWanted = 1;
 static int windowScaleWanted = 0; // the player's factor (--window-scale), 0 for the desktop's largest that fits
@@ -52,6 +55,7 @@ static int escapeLatched = 0;
 // Escape asks the game to quit: from its press on, waits and movies end at once, so the quit comes within a frame.
 int escapePressed = 0;
 Uint64 nextFrameTicks = 0;
+Uint64 pausedTicks = 0;
 
 // Where the 640 x 480 picture sits in the window, in the window's pixels.
 struct Placement {
@@ -122,7 +126,7 @@ static int ChooseWindowFactor() {
 
 int SetWindowedMode(int windowed) {
   windowedWanted = windowed != 0 ? 1 : 0;
-  if (window == nullptr) return 0;
+  if (window == nullptr || KitSdlHostSetsMode(windowedWanted)) return 0;
   if (windowedWanted) {
     SDL_SetWindowFullscreen(window, 0);
     SDL_SetWindowBordered(window, SDL_TRUE);
@@ -169,8 +173,7 @@ int StartKit() {
   // that fits, centred on black.
   windowFactor = ChooseWindowFactor();
   window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            kitScreenWidth * windowFactor, kitScreenHeight * windowFactor,
-                            SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
+                            kitScreenWidth * windowFactor, kitScreenHeight * windowFactor, KitSdlWindowFlags());
   if (window == nullptr) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return -1;
@@ -228,6 +231,7 @@ int EndKit() {
   SDL_DestroyWindow(window);
   window = nullptr;
   lastSurface = nullptr;
+  shownPicture.clear();
   SDL_Quit();
   started = 0;
   return 0;
@@ -348,6 +352,7 @@ void KitSdlHandleEvent(const SDL_Event &event) {
 }
 
 int PumpMessages() {
+  KitSdlFollowHost();
   SDL_Event event;
   while (SDL_PollEvent(&event)) KitSdlHandleEvent(event);
   return windowClosed;
@@ -417,8 +422,7 @@ static void SaveScreenshot() {
     for (int n = 2; std::filesystem::exists(path, error); n++) path = stem + "-" + std::to_string(n) + ".png";
     SDL_Surface *frame = SDL_CreateRGBSurfaceWithFormatFrom(rgba, kitScreenWidth, kitScreenHeight, 32,
                                                             kitScreenWidth * 4, SDL_PIXELFORMAT_RGBA32);
-    if (frame != nullptr && IMG_SavePNG(frame, path.c_str()) == 0)
-      std::fprintf(stderr, "screenshot %s\n", path.c_str());
+    if (frame != nullptr && IMG_SavePNG(frame, path.c_str()) == 0) KitSdlScreenshotSaved(path);
     if (frame != nullptr) SDL_FreeSurface(frame);
   }
   SDL_free(rgba);
@@ -489,8 +493,13 @@ void KitSdlShowFrame() {
   SDL_Rect dest{place.x, place.y, place.width, place.height};
   // The black border is painted when the window changes size; after that only the picture is copied and sent.
   int bordered = surface->w != place.width || surface->h != place.height;
-  int whole =
-      bordered && (surface != lastSurface || surface->w != lastSurfaceWidth || surface->h != lastSurfaceHeight);
+  int fresh = surface != lastSurface || surface->w != lastSurfaceWidth || surface->h != lastSurfaceHeight;
+  size_t pictureBytes = static_cast<size_t>(softwareScreen->pitch) * softwareScreen->h;
+  const unsigned char *picture = static_cast<const unsigned char *>(softwareScreen->pixels);
+  if (!fresh && shownPicture.size() == pictureBytes && std::memcmp(shownPicture.data(), picture, pictureBytes) == 0)
+    return;
+  shownPicture.assign(picture, picture + pictureBytes);
+  int whole = bordered && fresh;
   if (whole) SDL_FillRect(surface, nullptr, 0);
   lastSurface = surface;
   lastSurfaceWidth = surface->w;
@@ -631,6 +640,7 @@ int WaitAnyInput() {
   inputPressed = 0;
   while (!windowClosed && !escapePressed && inputPressed == 0) {
     if (SDL_WaitEventTimeout(&event, 100)) KitSdlHandleEvent(event);
+    KitSdlFollowHost(); // the wait for a click may be long: a hidden page pauses it too
   }
   buttonsLatched = 0;
   KitInputSpendPress();
