@@ -1,25 +1,37 @@
-// The page in headless Chromium, served from this machine only (127.0.0.1):
-//  - loads it and waits for "click to start" (time to that point and to the first picture are printed);
-//  - clicks start, clicks past the notice and waits until the canvas shows exactly the reference picture of the
-//    opening's first narration line (made by the native headless runner);
-//  - clicks through the opening until the game has stored its system file, closes the browser, starts it again on
-//    the same profile and finds the file with the same bytes (and the game starting from it: a second start);
+// The page in headless Chromium, served from this machine only (127.0.0.1) by a plain static server that does not
+// compress (as many hosts do not):
+//  - at device pixel ratios 1, 1.5, 2 and 3, and after the ratio changes, the canvas shows the opening's first
+//    narration line exactly as the native headless runner draws it (tools/web/opening_line.play);
+//  - a phone (844 x 390, touch, ratio 3), a portrait phone and a tablet (1024 x 768, ratio 2): the picture inside
+//    the viewport filling its limiting side; taps start the game and advance the narration;
+//  - on one browser profile: a download cut half-way is tried again; clicking through the opening stores the system
+//    file, which is there after the browser is started again; the manifest and its icons load; the service worker
+//    controls the page after a reload, and offline a reload starts the game to the first narration line; a second
+//    tab is turned away; F12 downloads a screenshot; saves exported, the site's storage cleared, the saves imported
+//    come back byte for byte, and a damaged or foreign file is refused with nothing changed;
+//  - figures: bytes before the start cover and in all, time to the start cover and to the first picture over an
+//    emulated 10 Mbit/s, 40 ms link and a 1.6 Mbit/s, 150 ms link, and the page's processor time on the idle title;
 //  - the page never asked for a file it does not have.
-// usage: node browser_test.js PAGE_DIR WORK_DIR REFERENCE_PNG
+// usage: node browser_test.js PAGE_DIR WORK_DIR REFERENCE_PNG [PART...]
+// PART (all when none is given): profile, ratios, devices, links.
 const http = require('http');
 const fs = require('fs');
 const path = require('path');
-const zlib = require('zlib');
 const {chromium} = require('playwright-core');
 
-const [pageDir, workDir, reference] = process.argv.slice(2);
-const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png'};
-let sentBytes = 0, sentCompressed = 0;
-const missing = []; // what the page asked for and the server does not have
+const [pageDir, workDir, reference, ...parts] = process.argv.slice(2);
+const part = (name) => parts.length === 0 || parts.includes(name);
+const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
+               '.json': 'application/json', '.webmanifest': 'application/manifest+json'};
+let sentBytes = 0;
+const missing = [];    // what the page asked for and the server does not have
+const requests = {};   // path -> times asked for
+const cutOnce = new Set(); // paths whose next response is cut off half-way
 
-// A static server; files go out gzip-compressed when the browser accepts it, and the bytes are counted.
+// A plain static server: no compression, the bytes sent are counted, and a response can be cut off half-way.
 const server = http.createServer((request, response) => {
   const name = decodeURIComponent(request.url.split('?')[0]);
+  requests[name] = (requests[name] || 0) + 1;
   const file = name === '/' ? path.join(pageDir, 'index.html') :
                               name === '/reference.png' ? reference : path.join(pageDir, path.normalize(name));
   fs.readFile(file, (error, data) => {
@@ -29,60 +41,82 @@ const server = http.createServer((request, response) => {
       response.end();
       return;
     }
-    const headers = {'Content-Type': types[path.extname(file)] || 'application/octet-stream'};
-    let body = data;
-    if (/gzip/.test(request.headers['accept-encoding'] || '')) {
-      body = zlib.gzipSync(data, {level: 6});
-      headers['Content-Encoding'] = 'gzip';
+    response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+                             'Content-Length': data.length, 'Cache-Control': 'no-cache'});
+    if (cutOnce.delete(name)) {
+      const half = data.subarray(0, data.length >> 1);
+      sentBytes += half.length;
+      response.write(half, () => setTimeout(() => response.destroy(), 50));
+      return;
     }
     sentBytes += data.length;
-    sentCompressed += body.length;
-    response.writeHead(200, headers);
-    response.end(body);
+    response.end(data);
   });
 });
 
-const flags = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-               '--disable-background-networking', '--disable-component-update', '--disable-sync',
-               '--autoplay-policy=user-gesture-required'];
+const flags = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+               '--disable-component-update', '--disable-sync', '--autoplay-policy=user-gesture-required'];
+const launch = {executablePath: '/usr/bin/chromium', headless: true, args: flags};
+const desktop = {viewport: {width: 1280, height: 960}, acceptDownloads: true};
+let url;
 
-async function openPage(profile, url) {
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: '/usr/bin/chromium', headless: true, args: flags, viewport: {width: 1280, height: 960}});
-  const page = context.pages()[0] || await context.newPage();
+function check(condition, message) {
+  if (!condition) throw new Error(message);
+  console.log('browser: ' + message);
+}
+
+function watch(page) {
   page.on('console', (m) => { if (m.type() === 'error') console.log('page: ' + m.text()); });
   page.on('pageerror', (e) => console.log('page error: ' + e.message));
-  const loadStart = Date.now();
+  return page;
+}
+
+// Loads the page and waits for the start cover; the milliseconds it took.
+async function load(page) {
+  const begun = Date.now();
   await page.goto(url);
-  await page.waitForSelector('#cover.ready', {timeout: 120000});
-  const ready = Date.now() - loadStart;
-  return {context, page, ready};
+  await page.waitForSelector('#cover.ready', {timeout: 180000});
+  return Date.now() - begun;
 }
 
-// Clicks the middle of the game's picture: the button is held for a few frames, as a player's click is.
-async function click(page, button = 'left') {
+const firstPicture = (page) => page.waitForFunction(() => {
+  const c = document.getElementById('canvas');
+  const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+  for (let i = 0; i < d.length; i += 4) if (d[i] || d[i + 1] || d[i + 2]) return true;
+  return false;
+}, null, {timeout: 60000, polling: 20});
+
+// Starts the game with a click or a tap on the cover; the milliseconds to its first picture.
+async function start(page, touch) {
+  const begun = Date.now();
+  if (touch) {
+    const box = await page.locator('#cover').boundingBox();
+    await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  } else {
+    await page.click('#cover');
+  }
+  await firstPicture(page);
+  return Date.now() - begun;
+}
+
+// A click in the middle of the picture, the button held for a few frames as a player's is; or a tap there.
+async function click(page, touch) {
   const box = await page.locator('#canvas').boundingBox();
-  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
-  await page.mouse.down({button});
+  const x = box.x + box.width / 2, y = box.y + box.height / 2;
+  if (touch) {
+    await page.touchscreen.tap(x, y);
+    await page.waitForTimeout(150);
+    return;
+  }
+  await page.mouse.move(x, y);
+  await page.mouse.down();
   await page.waitForTimeout(60);
-  await page.mouse.up({button});
+  await page.mouse.up();
   await page.waitForTimeout(60);
 }
 
-async function start(page) {
-  const clicked = Date.now();
-  await page.click('#cover');
-  // The first picture: any pixel of the canvas that is not black.
-  await page.waitForFunction(() => {
-    const c = document.getElementById('canvas');
-    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-    for (let i = 0; i < d.length; i += 4) if (d[i] || d[i + 1] || d[i + 2]) return true;
-    return false;
-  }, null, {timeout: 60000, polling: 20});
-  return Date.now() - clicked;
-}
-
-// The number of pixels of the canvas that differ from the reference picture (-1 when the canvas is not a whole multiple of it).
+// The number of canvas pixels that differ from the reference picture, each picture pixel compared with the
+// top-left canvas pixel of its block (the canvas holds a whole multiple of the picture); -1 when it is not one.
 function differingPixels(page) {
   return page.evaluate(async () => {
     const image = new Image();
@@ -95,8 +129,6 @@ function differingPixels(page) {
     s.drawImage(image, 0, 0);
     const want = s.getImageData(0, 0, image.width, image.height).data;
     const c = document.getElementById('canvas');
-    // The window may be enlarged by a whole factor (the kit scales the picture without smoothing): each
-    // picture pixel is then compared with the top-left canvas pixel of its block.
     const k = c.width / image.width;
     if (!Number.isInteger(k) || c.height !== image.height * k) return -1;
     const have = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
@@ -110,64 +142,293 @@ function differingPixels(page) {
   });
 }
 
-const readSave = (page) => page.evaluate(() => {
+async function waitForReference(page, what) {
+  let differing = -2;
+  for (let tries = 0; tries < 150 && differing !== 0; tries++) {
+    await page.waitForTimeout(100);
+    differing = await differingPixels(page);
+  }
+  if (differing !== 0) {
+    await page.screenshot({path: path.join(workDir, what.replace(/\W+/g, '_') + '.png')});
+  }
+  check(differing === 0, `${what}: the opening's first narration line is the native picture, pixel for pixel ` +
+                             `(${differing} pixels differ)`);
+}
+
+// From the start cover to the opening's first narration line (the notice before it waits a second, then for a
+// click or tap).
+async function toNarration(page, what, touch) {
+  await start(page, touch);
+  await page.waitForTimeout(1500);
+  await click(page, touch);
+  await waitForReference(page, what);
+}
+
+const readSave = (page, name = 'save0') => page.evaluate((name) => {
   try {
-    return Array.from(Module.FS.readFile('/game/save/save0')).join(' ');
+    return Array.from(Module.FS.readFile('/game/save/' + name)).join(' ');
   } catch (e) {
     return null;
   }
+}, name);
+
+// The picture's place on the page against the visible viewport, in CSS pixels.
+const placement = (page) => page.evaluate(() => {
+  const box = document.getElementById('canvas').getBoundingClientRect();
+  const view = window.visualViewport;
+  return {left: box.left, top: box.top, width: box.width, height: box.height,
+          viewWidth: view.width, viewHeight: view.height, store: [Module.canvasStore[0], Module.canvasStore[1]]};
 });
 
-function check(condition, message) {
-  if (!condition) throw new Error(message);
-  console.log('browser: ' + message);
+async function ratios(browser) {
+  for (const ratio of [1, 1.5, 2, 3]) {
+    const context = await browser.newContext({...desktop, deviceScaleFactor: ratio});
+    const page = watch(await context.newPage());
+    await load(page);
+    await toNarration(page, `ratio ${ratio}`, false);
+    if (ratio === 1) {
+      // The window moved to a screen of another ratio (or the browser zoomed): the picture follows.
+      const session = await context.newCDPSession(page);
+      await session.send('Emulation.setDeviceMetricsOverride',
+                         {width: 1280, height: 960, deviceScaleFactor: 1.25, mobile: false});
+      await page.waitForFunction(() => Module.canvasStore[0] === 1920, null, {timeout: 10000});
+      await waitForReference(page, 'ratio 1 changed to 1.25');
+    }
+    await context.close();
+  }
+}
+
+// A phone, a portrait phone and a tablet, driven by touch.
+async function devices(browser) {
+  const cases = [
+    {what: 'phone 844 x 390', viewport: {width: 844, height: 390}, deviceScaleFactor: 3},
+    {what: 'portrait phone 390 x 844', viewport: {width: 390, height: 844}, deviceScaleFactor: 3},
+    {what: 'tablet 1024 x 768', viewport: {width: 1024, height: 768}, deviceScaleFactor: 2},
+  ];
+  for (const c of cases) {
+    const context = await browser.newContext({viewport: c.viewport, deviceScaleFactor: c.deviceScaleFactor,
+                                              isMobile: true, hasTouch: true});
+    const page = watch(await context.newPage());
+    await load(page);
+    await toNarration(page, c.what, true);
+    const p = await placement(page);
+    const inside = p.left >= -0.5 && p.top >= -0.5 && p.left + p.width <= p.viewWidth + 0.5 &&
+                   p.top + p.height <= p.viewHeight + 0.5;
+    // The limiting side is filled, or nearly (at least 90 %) where the picture keeps a whole factor.
+    const filled = Math.max(p.width / p.viewWidth, p.height / p.viewHeight);
+    check(inside && filled >= 0.9, `${c.what}: the picture (${p.width.toFixed(1)} x ${p.height.toFixed(1)} at ` +
+                                   `${p.left.toFixed(1)}, ${p.top.toFixed(1)}) lies inside the viewport and fills ` +
+                                   `${(100 * filled).toFixed(1)} % of its limiting side`);
+    // A tap advances the narration: the picture leaves the first line.
+    await click(page, true);
+    let differing = 0;
+    for (let tries = 0; tries < 50 && differing === 0; tries++) {
+      await page.waitForTimeout(100);
+      differing = await differingPixels(page);
+    }
+    check(differing > 0, `${c.what}: a tap advances the narration`);
+    await context.close();
+  }
+}
+
+// Time to the start cover and to the first picture over an emulated link, from a fresh browser cache.
+async function linkFigures(browser, name, bitsPerSecond, latency) {
+  const context = await browser.newContext(desktop);
+  const page = watch(await context.newPage());
+  const session = await context.newCDPSession(page);
+  await session.send('Network.enable');
+  await session.send('Network.emulateNetworkConditions', {offline: false, latency,
+    downloadThroughput: bitsPerSecond / 8, uploadThroughput: bitsPerSecond / 8});
+  const before = sentBytes;
+  const cover = await load(page);
+  const coverBytes = sentBytes - before;
+  const picture = await start(page, false);
+  console.log(`browser: over ${name}: start cover ${cover} ms after navigation (${(coverBytes / 1e6).toFixed(2)} ` +
+              `MB sent), first picture ${picture} ms after the tap`);
+  await context.close();
+  return {cover, picture};
 }
 
 (async () => {
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  const url = `http://127.0.0.1:${server.address().port}/`;
-  const profile = path.join(workDir, 'profile');
   fs.rmSync(workDir, {recursive: true, force: true});
   fs.mkdirSync(workDir, {recursive: true});
-  let browser;
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  url = `http://127.0.0.1:${server.address().port}/`;
+  const browser = await chromium.launch(launch);
+  let profile;
   try {
-    browser = await openPage(profile, url);
-    const download = sentCompressed;
-    const firstPicture = await start(browser.page);
-    console.log(`browser: page ready (data loaded) ${browser.ready} ms after loading began; first picture ` +
-                `${firstPicture} ms after the start click; download ${(download / 1e6).toFixed(1)} MB ` +
-                `compressed (${(sentBytes / 1e6).toFixed(1)} MB raw)`);
-    // The notice before the opening waits a second and then for a click.
-    await browser.page.waitForTimeout(1500);
-    await click(browser.page);
-    let differing = -2;
-    for (let tries = 0; tries < 150 && differing !== 0; tries++) {
-      await browser.page.waitForTimeout(100);
-      differing = await differingPixels(browser.page);
+    if (part('profile')) await keptProfile();
+    if (part('ratios')) await ratios(browser);
+    if (part('devices')) await devices(browser);
+    if (part('links')) {
+      const fast = await linkFigures(browser, 'a 10 Mbit/s, 40 ms link', 10e6, 40);
+      await linkFigures(browser, 'a 1.6 Mbit/s, 150 ms link', 1.6e6, 150);
+      check(fast.cover <= 3000 && fast.picture <= 1000,
+            'over 10 Mbit/s the start cover comes within 3 s and the first picture within 1 s of the tap');
     }
-    if (differing !== 0) await browser.page.locator('#canvas').screenshot({path: path.join(workDir, 'canvas.png')});
-    check(differing === 0, `the opening's first narration line is the native picture, pixel for pixel ` +
-                               `(${differing} pixels differ)`);
-    check(await readSave(browser.page) === null, 'a first start has no system file yet');
-    let stored = null;
-    for (let clicks = 0; clicks < 400 && stored === null; clicks++) {
-      await click(browser.page);
-      stored = await readSave(browser.page);
-    }
-    check(stored !== null, `clicking through the opening stores the system file (${stored})`);
-    await browser.page.waitForFunction(() => !Module.savesSyncing, null, {timeout: 10000});
-    await browser.context.close();
-
-    browser = await openPage(profile, url);
-    await start(browser.page);
-    await browser.page.waitForFunction(() => Module.savesLoaded, null, {timeout: 10000});
-    check(await readSave(browser.page) === stored, 'after the browser is started again the system file is there');
     check(missing.length === 0, `the page asked for no file it does not have (${missing.join(' ') || 'none missing'})`);
   } finally {
-    if (browser) await browser.context.close();
+    await browser.close();
     server.close();
   }
 })().catch((error) => {
   console.error('browser test failed: ' + error.message);
   process.exit(1);
 });
+
+// One browser profile kept over restarts: the download (cut once), the saves, the service worker, offline.
+async function keptProfile() {
+  let profile;
+  try {
+    // The whole download, unthrottled, on a fresh profile whose first pack is cut off half-way once.
+    profile = await chromium.launchPersistentContext(path.join(workDir, 'profile'), {...launch, ...desktop});
+    let page = watch(profile.pages()[0] || await profile.newPage());
+    cutOnce.add('/data/first.gz');
+    await load(page);
+    check(requests['/data/first.gz'] === 2 && !cutOnce.size,
+          `a download cut off half-way is tried again (asked for ${requests['/data/first.gz']} times)`);
+    const beforeStart = await page.evaluate(() => Module.downloaded.beforeStart);
+    await page.waitForFunction(() => Module.dataComplete, null, {timeout: 120000});
+    const total = await page.evaluate(() => Module.downloaded.bytes);
+    console.log(`browser: bytes before the start cover ${(beforeStart / 1e6).toFixed(2)} MB of the program and ` +
+                `data, ${(total / 1e6).toFixed(2)} MB in all (${(sentBytes / 1e6).toFixed(2)} MB sent with the ` +
+                'page, a cut-off try and the service worker)');
+    await toNarration(page, 'ratio 1 on the kept profile', false);
+    check(await readSave(page) === null, 'a first start has no system file yet');
+    let stored = null;
+    for (let clicks = 0; clicks < 400 && stored === null; clicks++) {
+      await click(page, false);
+      stored = await readSave(page);
+    }
+    check(stored !== null, `clicking through the opening stores the system file (${stored})`);
+    await page.waitForFunction(() => !Module.savesSyncing, null, {timeout: 10000});
+
+    // The idle title: the page's processor time over five seconds.
+    await page.waitForTimeout(2000);
+    const cdp = await profile.newCDPSession(page);
+    await cdp.send('Performance.enable');
+    const busy = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+    const busyBefore = await busy();
+    await page.waitForTimeout(5000);
+    const idle = (await busy() - busyBefore) / 5;
+    console.log(`browser: the idle title costs ${(100 * idle).toFixed(1)} % of a core (the page's main thread)`);
+    check(idle <= 0.10, 'the idle title costs no more than 10 % of a core');
+
+    // A hidden page pauses the game and its sound, and goes on when it is shown again.
+    const sound = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext ?
+                                        Module.SDL2.audioContext.state : 'none');
+    const playing = await sound();
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'hidden', {configurable: true, get: () => true});
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await page.waitForFunction(() => Module.SDL2.audioContext.state === 'suspended', null, {timeout: 5000});
+    await page.evaluate(() => {
+      delete document.hidden;
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', null, {timeout: 5000});
+    check(playing === 'running', 'a hidden page suspends the sound and resumes it when shown again');
+
+    // F12: the screenshot is downloaded.
+    await page.locator('#canvas').focus();
+    const [shot] = await Promise.all([page.waitForEvent('download', {timeout: 10000}), page.keyboard.press('F12')]);
+    check(/\.png$/.test(shot.suggestedFilename()), `F12 downloads its screenshot (${shot.suggestedFilename()})`);
+
+    // A second tab of the game is turned away and does not run.
+    const second = watch(await profile.newPage());
+    await second.goto(url);
+    await second.waitForFunction(() => Module.turnedAway === true, null, {timeout: 20000});
+    check(await second.evaluate(() => !document.getElementById('cover').classList.contains('ready')),
+          'a second tab says the game is open elsewhere and does not run');
+    await second.close();
+
+    // The manifest and its icons, the service worker in control.
+    const manifest = await page.evaluate(async () => {
+      const text = await (await fetch(document.querySelector('link[rel=manifest]').href)).text();
+      const m = JSON.parse(text);
+      const icons = await Promise.all(m.icons.map(async (icon) => {
+        const image = new Image();
+        image.src = icon.src;
+        await image.decode();
+        return `${image.width}x${image.height}` === icon.sizes;
+      }));
+      return {name: m.name, display: m.display, start: m.start_url, icons: m.icons.map((i) => i.sizes).join(' '),
+              loaded: icons.every(Boolean)};
+    });
+    check(manifest.name && manifest.start && /fullscreen|standalone/.test(manifest.display) &&
+          /192x192/.test(manifest.icons) && /512x512/.test(manifest.icons) && manifest.loaded,
+          `the manifest names the game, its display and icons, and the icons load (${manifest.icons})`);
+    await profile.close();
+
+    profile = await chromium.launchPersistentContext(path.join(workDir, 'profile'), {...launch, ...desktop});
+    page = watch(profile.pages()[0] || await profile.newPage());
+    await load(page);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, {timeout: 20000});
+    check(true, 'after the browser is started again the service worker controls the page');
+    await start(page, false);
+    await page.waitForFunction(() => Module.savesLoaded, null, {timeout: 10000});
+    check(await readSave(page) === stored, 'after the browser is started again the system file is there');
+
+    // Offline: the game starts from the service worker's cache.
+    await profile.setOffline(true);
+    const askedOnline = Object.values(requests).reduce((a, b) => a + b, 0);
+    await load(page);
+    await start(page, false);
+    await page.waitForTimeout(1500);
+    await click(page, false);
+    // The system file is there, so this start may skip the opening with a right click: it is not used here.
+    await waitForReference(page, 'offline');
+    check(Object.values(requests).reduce((a, b) => a + b, 0) === askedOnline, 'offline nothing reached the server');
+    await profile.setOffline(false);
+
+    // The saves: exported, the site's storage cleared, imported again.
+    await page.evaluate(() => {
+      Module.FS.writeFile('/game/save/save1', new Uint8Array(89).map((_, i) => i % 10));
+      Module.syncSaves();
+    });
+    await page.waitForFunction(() => !Module.savesSyncing, null, {timeout: 10000});
+    const slot = await readSave(page, 'save1');
+    await page.click('#menu-button');
+    const [exported] = await Promise.all([page.waitForEvent('download'), page.click('#export-saves')]);
+    const exportPath = path.join(workDir, 'saves.json');
+    await exported.saveAs(exportPath);
+    const cdp2 = await profile.newCDPSession(page);
+    await cdp2.send('Storage.clearDataForOrigin', {origin: url.replace(/\/$/, ''), storageTypes: 'indexeddb'});
+    await load(page);
+    await page.waitForFunction(() => Module.savesLoaded, null, {timeout: 10000});
+    check(await readSave(page) === null && await readSave(page, 'save1') === null,
+          'clearing the site\'s storage deletes the saves');
+    const refuse = async (what, text) => {
+      const file = path.join(workDir, 'refused.json');
+      fs.writeFileSync(file, text);
+      await page.setInputFiles('#import-saves', file);
+      await page.waitForSelector('#notice:not(.hidden)');
+      const said = await page.textContent('#notice');
+      await page.evaluate(() => document.getElementById('notice').classList.add('hidden'));
+      check(await readSave(page) === null && await readSave(page, 'save1') === null,
+            `${what} is refused with nothing changed ("${said}")`);
+    };
+    page.on('dialog', (d) => d.accept()); // the import's confirmation
+    const saved = JSON.parse(fs.readFileSync(exportPath, 'utf8'));
+    await refuse('a foreign file', '{"name": "not saves"}');
+    await refuse('a damaged file', fs.readFileSync(exportPath, 'utf8').slice(0, 60));
+    await refuse('a slot file of the wrong size',
+                 JSON.stringify({...saved, files: {...saved.files, save1: Buffer.alloc(88).toString('base64')}}));
+    await refuse('a file of another name', JSON.stringify({...saved, files: {...saved.files, save9: saved.files.save0}}));
+    await page.setInputFiles('#import-saves', exportPath);
+    await page.waitForFunction(() => document.getElementById('notice').textContent &&
+                                     !document.getElementById('notice').classList.contains('hidden'));
+    check(await readSave(page) === stored && await readSave(page, 'save1') === slot,
+          'imported saves come back byte for byte');
+    await page.waitForFunction(() => !Module.savesSyncing, null, {timeout: 10000});
+    await load(page);
+    await page.waitForFunction(() => Module.savesLoaded, null, {timeout: 10000});
+    check(await readSave(page) === stored && await readSave(page, 'save1') === slot,
+          'the imported saves are in the browser\'s storage after a reload');
+    await profile.close();
+    profile = null;
+  } finally {
+    if (profile) await profile.close();
+  }
+}

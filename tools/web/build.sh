@@ -9,6 +9,6 @@ web_build() {
   install_missing "${packages[@]}"
   build_game build RelWithDebInfo
   emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DWEB_PREFIX="$WEB_PREFIX" \
-    -DWEB_GAME_DATA="$PWD/build/game" >/dev/null
+    -DWEB_GAME_DATA="$PWD/build/game" -DWEB_ASSETGEN="$PWD/build/assetgen" >/dev/null
   cmake --build build-web
 }

@@ -4,6 +4,7 @@
 # the one the native build generated (WEB_GAME_DATA).
 set(WEB_PREFIX "" CACHE PATH "the web libraries (tools/web/deps.sh)")
 set(WEB_GAME_DATA "" CACHE PATH "the generated game folder (GDF/, SE/) of a native build")
+set(WEB_ASSETGEN "" CACHE FILEPATH "the native build's asset generator (for the page's icons)")
 set(WEB_FONT /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf)
 add_compile_options(-Wall -Wextra -Wno-unused-parameter -msimd128 -msse2)
 
@@ -45,11 +46,14 @@ add_custom_command(
 # nothing, as on a machine without a sound card or graphics card.
 file(GLOB KIT_COMMON_SOURCES CONFIGURE_DEPENDS src/platform/common/*.cpp src/platform/os/*_web.cpp
   src/platform/os/files_posix.cpp src/platform/os/devices_posix.cpp src/platform/os/folders_posix.cpp)
-list(REMOVE_ITEM KIT_COMMON_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/os/start_web.cpp)
+list(REMOVE_ITEM KIT_COMMON_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/os/start_web.cpp
+  ${CMAKE_SOURCE_DIR}/src/platform/os/host_web.cpp)
 add_library(kit_common STATIC ${KIT_COMMON_SOURCES} ${CMAKE_BINARY_DIR}/cp932_table.inc)
 target_include_directories(kit_common PUBLIC src ${WEB_INCLUDES} PRIVATE ${CMAKE_BINARY_DIR})
+# The window back end with the page's side of the window in place of the desktop's.
 file(GLOB KIT_SDL_SOURCES CONFIGURE_DEPENDS src/platform/sdl/*.cpp)
-add_library(kit_sdl STATIC ${KIT_SDL_SOURCES})
+list(REMOVE_ITEM KIT_SDL_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/sdl/host_desktop.cpp)
+add_library(kit_sdl STATIC ${KIT_SDL_SOURCES} src/platform/os/host_web.cpp)
 target_link_libraries(kit_sdl PUBLIC kit_common)
 add_library(kit_headless STATIC src/platform/kit_headless.cpp)
 target_link_libraries(kit_headless PUBLIC kit_common)
@@ -65,10 +69,22 @@ target_link_options(tolven2 PRIVATE ${WEB_LINK_FLAGS} -sASYNCIFY -sASYNCIFY_STAC
   # SDL's sound and timer code calls these from JavaScript; the list is in a file, away from the shell's "$".
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/tools/web/library_funcs.json
   "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/tools/web/shell.html" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/tools/web/saves.js"
-  "SHELL:--preload-file ${WEB_GAME_DATA}/GDF@/game/GDF" "SHELL:--preload-file ${WEB_GAME_DATA}/SE@/game/SE"
-  "SHELL:--preload-file ${WEB_FONT}@${WEB_FONT}")
-set_property(TARGET tolven2 APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/shell.html ${CMAKE_SOURCE_DIR}/tools/web/saves.js
-  ${WEB_GAME_DATA}/.generated)
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/tools/web/data.js")
+set_property(TARGET tolven2 APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/shell.html
+  ${CMAKE_SOURCE_DIR}/tools/web/saves.js ${CMAKE_SOURCE_DIR}/tools/web/data.js)
+# The page's compressed program and game data, its icons, manifest and service worker (tools/web/pack_page.py),
+# remade whenever the program, the data or the page's files change.
+set(PAGE_DIR ${CMAKE_BINARY_DIR}/page)
+add_custom_command(
+  OUTPUT ${PAGE_DIR}/data/index.json ${PAGE_DIR}/sw.js
+  COMMAND ${WEB_ASSETGEN} --icons ${CMAKE_BINARY_DIR}/icons 192 512
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/web/pack_page.py ${PAGE_DIR} ${WEB_GAME_DATA} ${WEB_FONT}
+    ${CMAKE_SOURCE_DIR}/tools/web/data_order.txt ${CMAKE_BINARY_DIR}/icons ${CMAKE_SOURCE_DIR}/src
+  DEPENDS tolven2 ${ESCAPED_DEPENDS} ${WEB_GAME_DATA}/.generated ${WEB_ASSETGEN} ${CMAKE_SOURCE_DIR}/tools/web/pack_page.py
+    ${CMAKE_SOURCE_DIR}/tools/web/data_order.txt ${CMAKE_SOURCE_DIR}/tools/web/sw.js
+    ${CMAKE_SOURCE_DIR}/tools/web/manifest.webmanifest
+  COMMENT "Packing the page's program and game data")
+add_custom_target(page ALL DEPENDS ${PAGE_DIR}/data/index.json ${PAGE_DIR}/sw.js)
 
 # The autoplay runner in node, on the real file system (the same command line as the native one).
 add_library(autoplaycore STATIC ${AUTOPLAY_ESCAPED})
