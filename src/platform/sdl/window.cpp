@@ -35,8 +35,10 @@ SDL_Renderer *renderer = nullptr;
 SDL_Surface *softwareScreen = nullptr;     // only without a graphics card
 static SDL_Surface *lastSurface = nullptr; // the window surface the border was last painted on, and its size
 static int lastSurfaceWidth = 0, lastSurfaceHeight = 0;
-// The picture last sent to that surface: an unchanged frame (a still screen) is not sent again.
+// The picture last sent to that surface, with the drawn pointer's place (-1 when none is drawn): an unchanged
+// frame (a still screen) is not sent again.
 static std::vector<unsigned char> shownPicture;
+static int shownPointer = -1;
 static std::string caption;
 static int windowedWanted = 1;
 static int windowScaleWanted = 0; // the player's factor (--window-scale), 0 for the desktop's largest that fits
@@ -496,9 +498,12 @@ void KitSdlShowFrame() {
   int fresh = surface != lastSurface || surface->w != lastSurfaceWidth || surface->h != lastSurfaceHeight;
   size_t pictureBytes = static_cast<size_t>(softwareScreen->pitch) * softwareScreen->h;
   const unsigned char *picture = static_cast<const unsigned char *>(softwareScreen->pixels);
-  if (!fresh && shownPicture.size() == pictureBytes && std::memcmp(shownPicture.data(), picture, pictureBytes) == 0)
+  int pointer = ShowsDrawnPointer() ? pointerY * 65536 + pointerX : -1;
+  if (!fresh && pointer == shownPointer && shownPicture.size() == pictureBytes &&
+      std::memcmp(shownPicture.data(), picture, pictureBytes) == 0)
     return;
   shownPicture.assign(picture, picture + pictureBytes);
+  shownPointer = pointer;
   int whole = bordered && fresh;
   if (whole) SDL_FillRect(surface, nullptr, 0);
   lastSurface = surface;
