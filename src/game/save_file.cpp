@@ -93,13 +93,16 @@ int SaveSlot() {
   BuildSlotRecord(record, now);
   unsigned char disk[2 * kSlotRecordBytes];
   int size = EncodeSlotBytes(record, kSlotRecordBytes, disk);
-  return WriteFileAtomically(name, disk, size) == 0 ? 0 : -1;
+  if (WriteFileAtomically(name, disk, size) == 0) return 0;
+  // The player asked for this save: besides the screen's notice, they are told where it could not go.
+  ShowErrorMessage(kitErrorSave, KitPath(name), 0);
+  return -1;
 }
 
 int ReadSlotBytes(int slot, unsigned char *out, int size) {
   char name[32];
   SlotFileName(slot, name, sizeof name);
-  FILE *file = std::fopen(KitPath(name).c_str(), "rb");
+  FILE *file = KitOpenFile(KitPath(name), "rb");
   if (file == nullptr) return -1;
   // Each logical byte takes at most two bytes on disk; one more lets a pair that straddles the end be seen whole.
   unsigned char disk[2 * kSlotRecordBytes + 1];

@@ -6,9 +6,11 @@
 // Conventions: handles are 32-bit integers, -1 means none or failure; a freed handle never comes back within a run,
 // and drawing, playing or stopping with an invalid handle does nothing. Texts passed in are Shift-JIS (the game is
 // compiled with a Shift-JIS execution character set); paths are written the game's way, ".\GDF\bg01.als", and
-// mapped to the host's form by KitPath.
+// mapped to the host's form by KitPath. Host paths are UTF-8 on every system (the kit hands them to Windows as
+// UTF-16), so they hold any folder or user name.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 // Window and frame.
@@ -27,9 +29,27 @@ int SetKeyColour(int r, int g, int b);
 int ClearScreen();
 int PresentFrame(); // shows the frame and paces to the display (or to 60 Hz)
 int SetCursorVisible(int visible);
-// Tells the player why the game cannot go on: one line on stderr and, in the window back end, a message box over
-// the window that waits for the player's OK.
-int ShowErrorMessage(const char *text);
+// Tells the player why the game cannot start or go on: one line in English on stderr and, in the window back end,
+// a message box in the player's language (Japanese when the system's first language is Japanese, else English)
+// that waits for the player's OK, over the window once it is open. path is a host path in UTF-8 (or ""); detail is
+// the picture's fault for kitErrorPicture.
+int ShowErrorMessage(int error, const std::string &path, int detail);
+const int kitErrorNoData = 0;         // path: the program's folder
+const int kitErrorNotGameFolder = 1;  // path: the folder named with --data
+const int kitErrorNoFont = 2;         // the window cannot show the game's texts
+const int kitErrorNoSaveFolder = 3;   // path: the system's reason; the game goes on without saving
+const int kitErrorPicture = 4;        // path: the picture; detail: one of kitPicture...
+const int kitErrorSave = 5;           // path: the file the player's save could not be written to
+const int kitErrorAlreadyRunning = 6; // path: the folder of the saves the other copy holds
+// Why a picture cannot be loaded.
+const int kitPictureMissing = 0;
+const int kitPictureIsFolder = 1;
+const int kitPictureNotAFile = 2;
+const int kitPictureCannotOpen = 3;
+const int kitPictureCannotRead = 4;
+const int kitPictureTooLarge = 5;
+const int kitPictureEmpty = 6;
+const int kitPictureUnreadable = 7;
 // 1 once for each time the player asked to switch between window and full screen (Alt+Enter), else 0. The shell
 // polls it once per frame and switches as the settings screen's mode button does, so the choice is stored.
 int TakeWindowModeToggle();
@@ -101,6 +121,19 @@ std::string KitScreenshotFolder(); // "" when no folder for saves could be made
 // folder ("" when there is none); other paths stay relative to the current directory.
 std::string KitPath(const char *gamePath);
 int MakeSaveDirectory(); // creates the save folder when it is missing; 0 or -1
+// Opens a file by its host path (UTF-8, as KitPath gives it) as fopen does; on Windows through the UTF-16 call,
+// so any folder name works.
+FILE *KitOpenFile(const std::string &hostPath, const char *mode);
+// The player's program, before the game starts (after KitUseFolders): 1 when no other copy of the game runs with
+// the same saves, and this copy holds them until it exits; 0 when one does, which has then been brought to the
+// front (or the player told that the game already runs): this copy should end.
+int ClaimSaveFolder();
+// Temporary files that a save cut short left in save/ (the game was killed or the machine stopped while writing)
+// are removed. Called once at start, after ClaimSaveFolder, when no other copy can be writing.
+void RemoveStaleTemporaryFiles();
+// The command line in UTF-8. On Windows main's arguments come in the system's ANSI code page, which cannot hold
+// every name; they are taken again from the UTF-16 command line. Elsewhere they stay as given.
+void UseUtf8Arguments(int *argc, char ***argv);
 // Replaces the file with these bytes so that a crash or a full disk leaves either the old or the new file whole:
 // a temporary file in the same folder, flushed and synced, renamed over the old one, then the folder synced.
 // 0 on success, -1 on failure (the old file is then untouched).

@@ -71,7 +71,12 @@ int StartKit() {
   presentedPixels.assign(static_cast<size_t>(kitScreenWidth) * kitScreenHeight * 4, 0);
   rgbaPixels.assign(presentedPixels.size(), 0);
   rgbaStale = 1;
-  KitOpenFont();
+  // Runs without a font draw no texts; the window back end refuses to start without one instead.
+  static int fontMissingReported = 0;
+  if (KitOpenFont() != 0 && !fontMissingReported) {
+    std::fprintf(stderr, "no Japanese font found: texts are not shown (%s)\n", kitFontAdvice);
+    fontMissingReported = 1;
+  }
   // Sounds are really decoded, so a file that cannot be played is noticed; SDL's dummy driver stands in for the
   // audio device and nothing is heard.
   if (!audioOpen) {
@@ -118,11 +123,6 @@ int PresentFrame() {
 
 int SetCursorVisible(int visible) {
   cursorVisible = visible != 0 ? 1 : 0;
-  return 0;
-}
-
-int ShowErrorMessage(const char *text) {
-  std::fprintf(stderr, "%s\n", text);
   return 0;
 }
 

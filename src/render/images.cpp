@@ -13,24 +13,25 @@
 // strange file can make the game allocate.
 const long kMaxPictureBytes = 1L << 28;
 
-int LoadAlsImage(const char *path, const char **reason) {
-  const char *why = nullptr;
-  if (reason == nullptr) reason = &why;
+int LoadAlsImage(const char *path, int *fault) {
+  int why = 0;
+  if (fault == nullptr) fault = &why;
   std::string hostPath = KitPath(path);
   std::error_code error;
-  std::filesystem::file_status status = std::filesystem::status(hostPath, error);
+  // Host paths are UTF-8: u8path keeps a folder name in any letters the same on Windows.
+  std::filesystem::file_status status = std::filesystem::status(std::filesystem::u8path(hostPath), error);
   if (!std::filesystem::exists(status)) {
-    *reason = "the file is missing";
+    *fault = kitPictureMissing;
     return -1;
   }
   // A folder opens as a file on some systems, and its "size" is then no size at all.
   if (!std::filesystem::is_regular_file(status)) {
-    *reason = std::filesystem::is_directory(status) ? "a folder stands in its place" : "it is not a file";
+    *fault = std::filesystem::is_directory(status) ? kitPictureIsFolder : kitPictureNotAFile;
     return -1;
   }
-  FILE *file = std::fopen(hostPath.c_str(), "rb");
+  FILE *file = KitOpenFile(hostPath, "rb");
   if (file == nullptr) {
-    *reason = "the file cannot be opened";
+    *fault = kitPictureCannotOpen;
     return -1;
   }
   // Read in one piece at the file's size: growing a buffer piece by piece copies a picture several times over.
@@ -43,29 +44,23 @@ int LoadAlsImage(const char *path, const char **reason) {
   bool readError = std::ferror(file) != 0 || size < 0;
   std::fclose(file);
   if (readError || size > kMaxPictureBytes || bytes.size() < 2) {
-    *reason = readError                 ? "the file cannot be read"
-              : size > kMaxPictureBytes ? "the file is too large"
-                                        : "the file is empty";
+    *fault = readError ? kitPictureCannotRead : size > kMaxPictureBytes ? kitPictureTooLarge : kitPictureEmpty;
     return -1;
   }
   bytes[0] = 'B';
   bytes[1] = 'M';
   int handle = LoadImageBytes(bytes.data(), static_cast<int>(bytes.size()));
-  if (handle == -1) *reason = "it is not a picture the game can read";
+  if (handle == -1) *fault = kitPictureUnreadable;
   return handle;
 }
 
 // The game cannot go on without a picture of its scene: the player is told which one and why, once (one line on
 // stderr, and a message box in the window), and the game ends in order after the frame.
 int LoadSlotImage(SpriteSlot &slot, const char *path, int x, int y, int width, int height, int mode) {
-  const char *reason = nullptr;
-  int handle = LoadAlsImage(path, &reason);
+  int fault = 0;
+  int handle = LoadAlsImage(path, &fault);
   if (handle == -1) {
-    if (quitRequested == 0) {
-      std::string message =
-          "tolven2: the picture " + KitPath(path) + " cannot be loaded (" + reason + "), so the game ends.";
-      ShowErrorMessage(message.c_str());
-    }
+    if (quitRequested == 0) ShowErrorMessage(kitErrorPicture, KitPath(path), fault);
     quitRequested = 1;
     return -1;
   }

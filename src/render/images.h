@@ -4,10 +4,10 @@
 #include "render/renderer.h"
 
 // Loads one ALS picture; -1 when the file is missing, not a file (a folder), unreadable or not a BMP, and then
-// *reason (when given) says which in a few words. The signature is restored on a copy
+// *fault (when given) says which: one of the kit's kitPicture... values. The signature is restored on a copy
 // of the bytes in memory, so the file on disk is never written (read-only game folders work, and an interrupted
 // run can never leave a damaged file). A file that already begins with "BM" loads as well.
-int LoadAlsImage(const char *path, const char **reason = nullptr);
+int LoadAlsImage(const char *path, int *fault = nullptr);
 
 // Loads a picture into a slot and places it: handle, x, y, width, height and mode are written, the source corner
 // is left as it is (LoadScene has reset it). On failure tells the player which picture and why (ShowErrorMessage;

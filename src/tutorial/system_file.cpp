@@ -44,7 +44,7 @@ void ReadSystemFile() {
   tutorialProgress = 0;
   systemSpare = 0;
   systemFileFound = 0;
-  FILE *file = std::fopen(KitPath(systemFilePath).c_str(), "rb");
+  FILE *file = KitOpenFile(KitPath(systemFilePath), "rb");
   if (file == nullptr) {
     // The file itself is created by the first write.
     MakeSaveDirectory();
@@ -89,7 +89,7 @@ void WriteSystemFile() {
 // still a first one.
 void WriteScreenModeByte() {
   std::string path = KitPath(systemFilePath);
-  FILE *file = std::fopen(path.c_str(), "rb");
+  FILE *file = KitOpenFile(path, "rb");
   if (file == nullptr) return;
   // A file the game wrote holds seven bytes; a longer one is kept whole up to a sane size.
   unsigned char bytes[256];

@@ -1,4 +1,8 @@
 // The autoplay runner's entry point.
+#include "platform/kit.h"
 #include "runner.h"
 
-int main(int argc, char **argv) { return RunAutoplay(argc, argv); }
+int main(int argc, char **argv) {
+  UseUtf8Arguments(&argc, &argv);
+  return RunAutoplay(argc, argv);
+}

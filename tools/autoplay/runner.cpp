@@ -237,7 +237,7 @@ void Stick(const Command &c) {
 }
 
 std::vector<unsigned char> ReadFile(const std::string &path, bool &found) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(std::filesystem::u8path(path), std::ios::binary);
   found = static_cast<bool>(in);
   return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
@@ -267,10 +267,10 @@ void WriteBytes(const Command &c) {
   if (slash != std::string::npos) {
     std::string dirs = path.substr(0, slash);
     std::error_code error;
-    std::filesystem::create_directories(dirs, error);
-    if (!std::filesystem::is_directory(dirs, error)) Fail(c, "cannot create " + dirs);
+    std::filesystem::create_directories(std::filesystem::u8path(dirs), error);
+    if (!std::filesystem::is_directory(std::filesystem::u8path(dirs), error)) Fail(c, "cannot create " + dirs);
   }
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  std::ofstream out(std::filesystem::u8path(path), std::ios::binary | std::ios::trunc);
   for (int b : c.bytes) out.put(static_cast<char>(b));
   if (!out) Fail(c, "cannot write " + path);
 }
@@ -328,7 +328,7 @@ void RunCommand(size_t &i) {
     case kBytes: CheckBytes(c); break;
     case kNoFile: {
       std::error_code error;
-      if (std::filesystem::exists(c.text, error)) Fail(c, c.text + " exists");
+      if (std::filesystem::exists(std::filesystem::u8path(c.text), error)) Fail(c, c.text + " exists");
       break;
     }
     case kShot: {
@@ -360,7 +360,7 @@ void Run(size_t from, size_t to) {
 }
 
 bool ReadScript(const std::string &path, std::vector<Command> &commands, std::string *error) {
-  std::ifstream in(path);
+  std::ifstream in(std::filesystem::u8path(path));
   if (!in) {
     *error = path + ": cannot read the script";
     return false;
@@ -407,12 +407,13 @@ int Usage() {
 }
 
 // Paths given on the command line keep working after the runner moves into the game folder. std::filesystem
-// knows a Windows path with a drive letter ("C:\\game", "D:/traces") for an absolute one.
+// knows a Windows path with a drive letter ("C:\\game", "D:/traces") for an absolute one. Paths are UTF-8 here
+// (UseUtf8Arguments), whatever the system's code page.
 std::string Absolute(const std::string &path) {
   std::error_code error;
-  if (path.empty() || std::filesystem::path(path).is_absolute()) return path;
-  std::filesystem::path absolute = std::filesystem::absolute(path, error);
-  return error ? path : absolute.string();
+  if (path.empty() || std::filesystem::u8path(path).is_absolute()) return path;
+  std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::u8path(path), error);
+  return error ? path : absolute.u8string();
 }
 
 } // namespace
@@ -464,7 +465,7 @@ int RunAutoplay(int argc, char **argv) {
   if (data.empty()) {
     if (KitUseFolders(nullptr) != 0) return 2;
   } else {
-    std::filesystem::current_path(data, folderError);
+    std::filesystem::current_path(std::filesystem::u8path(data), folderError);
     if (folderError || !std::filesystem::exists("GDF", folderError)) {
       std::fprintf(stderr, "%s: not a game folder (it needs GDF/ and SE/)\n", data.c_str());
       return 2;
@@ -474,7 +475,7 @@ int RunAutoplay(int argc, char **argv) {
   FILE *trace = nullptr;
   if (!tracePath.empty()) {
     // Binary: the same bytes on every platform (no carriage returns on Windows).
-    trace = std::fopen(tracePath.c_str(), "wb");
+    trace = KitOpenFile(tracePath, "wb");
     if (trace == nullptr) {
       std::fprintf(stderr, "%s: cannot write the trace\n", tracePath.c_str());
       return 2;

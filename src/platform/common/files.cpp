@@ -1,6 +1,8 @@
 // Files, time and random numbers: the parts of the kit that need no window.
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "platform/common/kit_common.h"
@@ -14,8 +16,31 @@ int MakeSaveDirectory() {
   std::string folder = KitPath(".\\save");
   if (folder.empty()) return -1; // no folder for saves on this machine
   std::error_code error;
-  std::filesystem::create_directory(folder, error);
-  return std::filesystem::is_directory(folder, error) ? 0 : -1;
+  std::filesystem::path path = std::filesystem::u8path(folder); // UTF-8, whatever the system's code page
+  std::filesystem::create_directory(path, error);
+  return std::filesystem::is_directory(path, error) ? 0 : -1;
+}
+
+// A temporary file of WriteFileAtomically: the game's file name, a dot, a unique part and ".tmp"
+// ("save0.x1Y2z3.tmp", "save0.1234-0.tmp"). save/ holds nothing else of that form, so a copy the player keeps under
+// another name
+// ("save1.bak") stays.
+static bool IsTemporaryName(const std::string &name) {
+  std::string::size_type dot = name.find('.');
+  return name.compare(0, 4, "save") == 0 && dot != std::string::npos && name.size() > dot + 5 &&
+         name.compare(name.size() - 4, 4, ".tmp") == 0;
+}
+
+void RemoveStaleTemporaryFiles() {
+  std::string folder = KitSaveFolder();
+  if (folder.empty()) return;
+  std::error_code error;
+  std::filesystem::directory_iterator it(std::filesystem::u8path(folder), error), end;
+  for (; !error && it != end; it.increment(error)) {
+    std::error_code ignored;
+    if (it->is_regular_file(ignored) && IsTemporaryName(it->path().filename().u8string()))
+      std::filesystem::remove(it->path(), ignored);
+  }
 }
 
 static int ReadLocalDateTime(KitDateTime *out);
@@ -88,4 +113,15 @@ int RandomUpTo(int n) {
     uint32_t value = NextRandom();
     if (value >= threshold) return static_cast<int>(value % range);
   }
+}
+
+std::string KitSaveFolderKey() {
+  std::string folder = KitSaveFolder();
+  if (folder.empty()) folder = KitDataFolder();
+  // FNV-1a: a short, stable name; two save folders that collide would only share the one-copy rule.
+  uint64_t hash = 14695981039346656037ULL;
+  for (unsigned char c : folder) hash = (hash ^ c) * 1099511628211ULL;
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+  return text;
 }

@@ -21,9 +21,11 @@ static const char *const kitAppName = "tolven2";
 
 namespace fs = std::filesystem;
 
+// Host paths are UTF-8; u8path hands them to the system as they are meant (on Windows as UTF-16, where a plain
+// std::string would go through the ANSI code page and lose every letter outside it).
 static bool IsFolder(const std::string &path) {
   std::error_code error;
-  return fs::is_directory(path, error);
+  return fs::is_directory(fs::u8path(path), error);
 }
 
 static bool HoldsGameData(const std::string &folder) { return IsFolder(folder + "GDF") && IsFolder(folder + "SE"); }
@@ -36,8 +38,8 @@ static std::string WithSlash(std::string folder) {
 // The folder as the system resolves it (links followed), ending in "/"; "" when it does not exist.
 static std::string Resolved(const std::string &folder) {
   std::error_code error;
-  fs::path path = fs::canonical(folder, error);
-  return error ? "" : WithSlash(path.generic_string());
+  fs::path path = fs::canonical(fs::u8path(folder), error);
+  return error ? "" : WithSlash(path.generic_u8string());
 }
 
 int KitUseFolders(const char *dataDir) {
@@ -50,7 +52,7 @@ int KitUseFolders(const char *dataDir) {
   std::string installed = programFolder.empty() ? "" : Resolved(programFolder + "../share/tolven2");
   if (dataDir != nullptr) {
     if (!HoldsGameData(WithSlash(dataDir))) {
-      std::fprintf(stderr, "%s: not a game folder (it needs GDF/ and SE/)\n", dataDir);
+      ShowErrorMessage(kitErrorNotGameFolder, dataDir, 0);
       return -1;
     }
     dataFolder = Resolved(dataDir);
@@ -61,10 +63,7 @@ int KitUseFolders(const char *dataDir) {
   } else if (HoldsGameData("./")) {
     dataFolder = Resolved(".");
   } else {
-    std::fprintf(stderr,
-                 "tolven2: no game data found (GDF/ and SE/ beside the program, in %s../share/tolven2 or in the "
-                 "current folder); name its folder with --data DIR\n",
-                 programFolder.c_str());
+    ShowErrorMessage(kitErrorNoData, programFolder, 0);
     return -1;
   }
   // An installed copy never takes saves, even from a user who may write there (root); a game folder of one's
@@ -76,8 +75,7 @@ int KitUseFolders(const char *dataDir) {
   std::string why;
   userFolder = KitMakePlayerFolder(kitAppName, &why);
   if (userFolder.empty()) {
-    std::fprintf(stderr, "tolven2: no folder for saves (%s): settings and progress will not be kept\n",
-                 why.c_str());
+    ShowErrorMessage(kitErrorNoSaveFolder, why, 0);
     userFolderMissing = 1;
   }
   return 0;

@@ -37,16 +37,29 @@ int KitDrawsOnSoftwareScreen();
 int KitBlendTextOntoScreen(SDL_Texture *texture, int width, int height, int x, int y);
 
 // Text. KitOpenFont finds the monospaced Japanese font (KitFindFontFile) and opens it at 16 px; without one it
-// prints one line to stderr with kitFontAdvice (how to get one) and returns -1, and DrawText then draws nothing.
+// returns -1 (the back end tells the player, with kitFontAdvice: how to get one), and DrawText draws nothing.
 int KitOpenFont();
 // The system's font lookup (text_posix.cpp through fontconfig, text_win32.cpp beside the program and in the Windows
 // fonts folder): the file of a Japanese font, or empty.
 std::string KitFindFontFile();
-extern const char *const kitFontAdvice;
+extern const char *const kitFontAdvice;         // in English
+extern const char *const kitFontAdviceJapanese; // the same in Japanese, UTF-8
 void KitCloseFont();
 void KitFreeTextCache();
 // Shift-JIS (CP932) to UTF-8 into out (always terminated); returns the UTF-8 length.
 int KitShiftJisToUtf8(const char *text, char *out, int outSize);
+
+// The texts of ShowErrorMessage (common/messages.cpp): in English (stderr's line) or in Japanese, UTF-8.
+std::string KitErrorText(int error, const std::string &path, int detail, bool japanese);
+// Whether the player's system names Japanese as its first language (SDL's preferred locales).
+bool KitPlayerReadsJapanese();
+extern const char *const kitGameTitle; // UTF-8, the message box's title before the window has one
+// Shows ShowErrorMessage's box; set by the window back end (none in the headless one, which says only the line).
+extern void (*kitErrorBox)(int error, const std::string &path, int detail);
+
+// A short name for this run's save folder (the data folder when there is none), the same for every copy of the
+// game that would write the same saves: a hash of its path, in hexadecimal.
+std::string KitSaveFolderKey();
 
 // The local time of a moment (files_posix.cpp, files_win32.cpp): 0, or -1 when the system cannot tell it.
 int KitLocalTime(std::time_t when, std::tm *out);

@@ -14,7 +14,6 @@
 int KitBlendAlpha();
 
 static TTF_Font *font = nullptr;
-static int fontMissingReported = 0;
 
 // A cached text: the Shift-JIS bytes and colour it was made from, and its texture.
 const int kTextCacheSize = 128;
@@ -34,14 +33,7 @@ int KitOpenFont() {
   if (!TTF_WasInit() && TTF_Init() != 0) return -1;
   std::string file = KitFindFontFile();
   if (!file.empty()) font = TTF_OpenFont(file.c_str(), 16);
-  if (font == nullptr) {
-    if (!fontMissingReported) {
-      std::fprintf(stderr, "no Japanese font found: texts are not shown (%s)\n", kitFontAdvice);
-      fontMissingReported = 1;
-    }
-    return -1;
-  }
-  return 0;
+  return font != nullptr ? 0 : -1;
 }
 
 void KitCloseFont() {

@@ -1,9 +1,11 @@
-// Files on POSIX systems: atomic replacement by rename after fsync, and the local time.
+// Files on POSIX systems: atomic replacement by rename after fsync, and the local time. Paths are bytes here, UTF-8
+// as the program holds them.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <ctime>
 
 #include "platform/common/kit_common.h"
@@ -28,8 +30,9 @@ int WriteFileAtomically(const char *gamePath, const unsigned char *bytes, int si
   std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
   if (folder.empty()) folder = "/";
   // The temporary file sits in the same folder, so the rename below replaces the old file in one step.
-  std::string temporary = path + ".XXXXXX";
-  int fd = mkstemp(&temporary[0]);
+  // Named "save0.XXXXXX.tmp", so that one a killed run left behind is known as such at the next start.
+  std::string temporary = path + ".XXXXXX.tmp";
+  int fd = mkstemps(&temporary[0], 4);
   if (fd < 0) return -1;
   fchmod(fd, 0644);
   bool good = WriteAll(fd, bytes, size) == 0 && fsync(fd) == 0;
@@ -51,3 +54,7 @@ int WriteFileAtomically(const char *gamePath, const unsigned char *bytes, int si
 int KitLocalTime(std::time_t when, std::tm *out) { return localtime_r(&when, out) != nullptr ? 0 : -1; }
 
 bool KitFolderWritable(const std::string &folder) { return access(folder.c_str(), W_OK) == 0; }
+
+FILE *KitOpenFile(const std::string &hostPath, const char *mode) { return std::fopen(hostPath.c_str(), mode); }
+
+void UseUtf8Arguments(int *argc, char ***argv) {}

@@ -1,6 +1,10 @@
 // Files on Windows: a file is replaced by writing a temporary one beside it, flushing it to the disk (_commit) and
-// moving it over the old one with MoveFileEx, which replaces it in one step; the local time.
+// moving it over the old one with MoveFileEx, which replaces it in one step; the local time; the command line.
+// Every path is UTF-8 inside the program and goes to Windows as UTF-16 (the wide calls), so folder and user names
+// in any letters work whatever the system's ANSI code page.
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <fcntl.h>
 #include <io.h>
@@ -10,9 +14,11 @@
 #include <cerrno>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "platform/common/kit_common.h"
 #include "platform/kit.h"
+#include "platform/os/wide_win32.h"
 
 static int WriteAll(int fd, const unsigned char *bytes, int size) {
   int done = 0;
@@ -31,7 +37,8 @@ static int CreateTemporary(const std::string &path, std::string *temporary) {
   for (int attempt = 0; attempt < 100; attempt++) {
     *temporary = path + "." + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(counter++) + ".tmp";
     int fd = -1;
-    _sopen_s(&fd, temporary->c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _SH_DENYRW, _S_IREAD | _S_IWRITE);
+    _wsopen_s(&fd, KitWide(*temporary).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _SH_DENYRW,
+              _S_IREAD | _S_IWRITE);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
@@ -47,8 +54,9 @@ int WriteFileAtomically(const char *gamePath, const unsigned char *bytes, int si
   bool good = WriteAll(fd, bytes, size) == 0 && _commit(fd) == 0;
   if (_close(fd) != 0) good = false;
   // WRITE_THROUGH returns only once the move is on the disk, as the folder's fsync does on POSIX systems.
-  if (!good || !MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    _unlink(temporary.c_str());
+  if (!good || !MoveFileExW(KitWide(temporary).c_str(), KitWide(path).c_str(),
+                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    _wunlink(KitWide(temporary).c_str());
     return -1;
   }
   if (kitWriteHook != nullptr) kitWriteHook(gamePath);
@@ -59,9 +67,31 @@ int KitLocalTime(std::time_t when, std::tm *out) { return localtime_s(out, &when
 
 bool KitFolderWritable(const std::string &folder) {
   std::string probe = folder + "/.tolven2-write-probe";
-  HANDLE file = CreateFileA(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+  HANDLE file = CreateFileW(KitWide(probe).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                             FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
   if (file == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_EXISTS;
   CloseHandle(file);
   return true;
+}
+
+FILE *KitOpenFile(const std::string &hostPath, const char *mode) {
+  return _wfopen(KitWide(hostPath).c_str(), KitWide(mode).c_str());
+}
+
+// Kept for the whole run, as main's argv is.
+static std::vector<std::string> utf8Arguments;
+static std::vector<char *> utf8Pointers;
+
+void UseUtf8Arguments(int *argc, char ***argv) {
+  int count = 0;
+  wchar_t **wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (wide == nullptr) return;
+  utf8Arguments.clear();
+  for (int i = 0; i < count; i++) utf8Arguments.push_back(KitNarrow(wide[i]));
+  LocalFree(wide);
+  utf8Pointers.clear();
+  for (std::string &argument : utf8Arguments) utf8Pointers.push_back(&argument[0]);
+  utf8Pointers.push_back(nullptr);
+  *argc = count;
+  *argv = utf8Pointers.data();
 }

@@ -9,6 +9,7 @@
 #include "platform/common/kit_common.h"
 
 const char *const kitFontAdvice = "install the package fonts-ipafont-gothic";
+const char *const kitFontAdviceJapanese = u8"fonts-ipafont-gothic パッケージをインストールしてください。";
 
 // The file of the first installed font that fits, asked of fontconfig by name; empty when none does.
 std::string KitFindFontFile() {

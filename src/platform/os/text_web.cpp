@@ -9,6 +9,7 @@
 #include "cp932_table.inc"
 
 const char *const kitFontAdvice = "the page's data holds no font file";
+const char *const kitFontAdviceJapanese = u8"ページのデータにフォントのファイルがありません。";
 
 std::string KitFindFontFile() { return "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf"; }
 

@@ -5,18 +5,11 @@
 #include <string>
 
 #include "platform/common/kit_common.h"
+#include "platform/os/wide_win32.h"
 
 const char *const kitFontAdvice = "put ipag.ttf beside the program";
-
-// UTF-8, the form SDL takes file names in.
-static std::string Utf8(const std::wstring &wide) {
-  int size = WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
-  if (size <= 1) return "";
-  std::string out(static_cast<size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, &out[0], size, nullptr, nullptr);
-  out.resize(static_cast<size_t>(size - 1));
-  return out;
-}
+const char *const kitFontAdviceJapanese =
+    u8"ipag.ttf をプログラム（tolven2.exe）と同じフォルダーに置いてください。";
 
 static bool IsFile(const std::wstring &path) {
   DWORD attributes = GetFileAttributesW(path.c_str());
@@ -29,12 +22,12 @@ std::string KitFindFontFile() {
   if (length > 0 && length < MAX_PATH) {
     std::wstring beside(buffer, length);
     beside = beside.substr(0, beside.find_last_of(L"\\/") + 1) + L"ipag.ttf";
-    if (IsFile(beside)) return Utf8(beside);
+    if (IsFile(beside)) return KitNarrow(beside); // UTF-8, the form SDL takes file names in
   }
   UINT folderLength = GetWindowsDirectoryW(buffer, MAX_PATH);
   if (folderLength > 0 && folderLength < MAX_PATH) {
     std::wstring gothic = std::wstring(buffer, folderLength) + L"\\Fonts\\msgothic.ttc";
-    if (IsFile(gothic)) return Utf8(gothic);
+    if (IsFile(gothic)) return KitNarrow(gothic);
   }
   return "";
 }

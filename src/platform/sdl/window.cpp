@@ -164,6 +164,11 @@ static int IsSoftwareOpenGl() {
 
 int StartKit() {
   if (started) return 0;
+  // Without a font the game would show pictures with no word on them: the player is told how to get one instead.
+  if (KitOpenFont() != 0) {
+    ShowErrorMessage(kitErrorNoFont, "", 0);
+    return -1;
+  }
   // Only what the game uses: other subsystems (haptics, sensors) cost start-up time. Touch is read as fingers, so
   // SDL's own mouse events made from touches are switched off: a tap would otherwise click twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -209,7 +214,6 @@ int StartKit() {
   if (!windowedWanted) SetWindowedMode(0);
   ApplyScaling();
   KitAttachRenderer(renderer, softwareScreen);
-  KitOpenFont();
   KitSeedRandom(static_cast<uint32_t>(SDL_GetPerformanceCounter()));
   KitSdlStartSound();
   windowClosed = 0;
@@ -415,13 +419,14 @@ static void SaveScreenshot() {
   if (rgba == nullptr) return;
   if (ReadFrame(rgba, 0) == 0) {
     std::error_code error;
-    std::filesystem::create_directory(folder, error);
+    std::filesystem::create_directory(std::filesystem::u8path(folder), error); // UTF-8 on every system
     char name[64];
     std::tm local{};
     KitLocalTime(std::time(nullptr), &local);
     std::strftime(name, sizeof name, "/%Y%m%d-%H%M%S", &local);
     std::string stem = folder + name, path = stem + ".png";
-    for (int n = 2; std::filesystem::exists(path, error); n++) path = stem + "-" + std::to_string(n) + ".png";
+    for (int n = 2; std::filesystem::exists(std::filesystem::u8path(path), error); n++)
+      path = stem + "-" + std::to_string(n) + ".png";
     SDL_Surface *frame = SDL_CreateRGBSurfaceWithFormatFrom(rgba, kitScreenWidth, kitScreenHeight, 32,
                                                             kitScreenWidth * 4, SDL_PIXELFORMAT_RGBA32);
     if (frame != nullptr && IMG_SavePNG(frame, path.c_str()) == 0) KitSdlScreenshotSaved(path);
@@ -558,15 +563,23 @@ int SetCursorVisible(int visible) {
   return 0;
 }
 
-// The box is a child of the window; where it cannot be shown (SDL's dummy video driver) the line on stderr stays.
-int ShowErrorMessage(const char *text) {
-  std::fprintf(stderr, "%s\n", text);
-  if (!started) return 0;
-  char utf8[1024];
-  KitShiftJisToUtf8(text, utf8, sizeof utf8);
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), utf8, window);
-  return 0;
+// The box is a child of the window once there is one, and stands alone before (no game data, no font). SDL's dummy
+// and offscreen video drivers show nothing, so neither is a box asked for under them: the line on stderr stays.
+static void ShowErrorBox(int error, const std::string &path, int detail) {
+  const char *driver = started ? SDL_GetCurrentVideoDriver() : SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (driver != nullptr && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) return;
+  bool japanese = KitPlayerReadsJapanese();
+  std::string text = KitErrorText(error, path, detail, japanese);
+  if (!japanese && text.compare(0, 9, "tolven2: ") == 0) text.erase(0, 9);
+  // The English line's first letter is lower case, as stderr's lines are; the box starts a sentence.
+  if (!japanese && !text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 32);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.empty() ? kitGameTitle : caption.c_str(), text.c_str(),
+                           started ? window : nullptr);
 }
+
+// Set when the program starts, so that the reasons found before the window opens (no game data, no folder for
+// saves) are shown in a box too; only programs with the window back end link this file.
+static const int errorBoxSet = (kitErrorBox = ShowErrorBox, 1);
 
 int TakeWindowModeToggle() {
   if (pendingModeToggles == 0) return 0;
