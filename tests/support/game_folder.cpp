@@ -85,15 +85,17 @@ std::vector<unsigned char> SolidBmp(int width, int height, int r, int g, int b, 
   return bmp;
 }
 
+// Paths are UTF-8, as the game holds them (u8path: on Windows the plain string would go through the ANSI code
+// page).
 void WriteBytes(const std::string &path, const std::vector<unsigned char> &bytes) {
-  fs::path p(path);
+  fs::path p = fs::u8path(path);
   if (p.has_parent_path()) fs::create_directories(p.parent_path());
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<unsigned char> ReadBytes(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(fs::u8path(path), std::ios::binary);
   return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 

@@ -23,6 +23,9 @@ void LinkOrCopy(const std::filesystem::path &from, const std::filesystem::path &
 
 // The exit status of a program run by std::system (process_posix.cpp, process_win32.cpp); -1 when it did not exit.
 int ExitStatus(int systemResult);
+// Runs a command line written in UTF-8 through the system's shell and returns the exit status (-1 when it did not
+// exit). On Windows it goes to the shell as UTF-16, so names in any letters reach the program whole.
+int RunCommand(const std::string &utf8Command);
 
 // A 24-bit BMP of width x height filled with one colour; with als, the signature is replaced by two spaces.
 std::vector<unsigned char> SolidBmp(int width, int height, int r, int g, int b, bool als = true);

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/../.."
 source tools/setup.sh
 source tools/windows/deps.sh
 
-windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nasm dpkg-dev zip googletest)
+windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nasm dpkg-dev zip googletest icoutils)
 install_missing "${packages[@]}" "${windows_packages[@]}"
 
 started=$SECONDS
@@ -19,6 +19,15 @@ deps_seconds=$((SECONDS - started))
 build_game build RelWithDebInfo
 
 echo "Cross-building for Windows into build-windows/"
+# The program's icon: the asset kit's icon at 48, 128 and 256 pixels in one .ico file (the largest kept as PNG, as
+# Windows takes it), replaced only when it changes, so the program is not linked again for nothing.
+mkdir -p build-windows
+rm -rf build-windows/icons
+build/assetgen --icons build-windows/icons
+icotool -c -o build-windows/tolven2.ico.new build-windows/icons/48x48/apps/tolven2.png \
+  build-windows/icons/128x128/apps/tolven2.png -r build-windows/icons/256x256/apps/tolven2.png
+cmp -s build-windows/tolven2.ico.new build-windows/tolven2.ico || mv build-windows/tolven2.ico.new build-windows/tolven2.ico
+rm -f build-windows/tolven2.ico.new
 # pkg-config's answers are kept in CMake's cache: a different dependency folder needs them asked again.
 grep -qsxF "TOLVEN2_WINDOWS_PREFIX:UNINITIALIZED=$deps_prefix" build-windows/CMakeCache.txt ||
   rm -f build-windows/CMakeCache.txt

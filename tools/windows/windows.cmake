@@ -20,3 +20,13 @@ target_include_directories(ffmpeg_libraries INTERFACE ${WINDOWS_DEPS_INCLUDE_DIR
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 file(COPY /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf DESTINATION ${CMAKE_BINARY_DIR})
 set(KIT_OS win32)
+
+# tolven2.exe's resources: the icon (tools/windows/build.sh makes TOLVEN2_ICON from the asset kit's icons), the
+# version information and the application manifest, both filled in with the project's version.
+enable_language(RC)
+set(TOLVEN2_ICON "${CMAKE_BINARY_DIR}/tolven2.ico" CACHE FILEPATH "the program's icon (.ico)")
+set(TOLVEN2_MANIFEST ${CMAKE_BINARY_DIR}/tolven2.exe.manifest)
+configure_file(${CMAKE_SOURCE_DIR}/tools/windows/tolven2.exe.manifest.in ${TOLVEN2_MANIFEST} @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/tools/windows/tolven2.rc.in ${CMAKE_BINARY_DIR}/tolven2.rc @ONLY)
+set(WINDOWS_RESOURCES ${CMAKE_BINARY_DIR}/tolven2.rc)
+set_property(SOURCE ${WINDOWS_RESOURCES} APPEND PROPERTY OBJECT_DEPENDS ${TOLVEN2_ICON} ${TOLVEN2_MANIFEST})

@@ -22,9 +22,8 @@ int MakeSaveDirectory() {
 }
 
 // A temporary file of WriteFileAtomically: the game's file name, a dot, a unique part and ".tmp"
-// ("save0.x1Y2z3.tmp", "save0.1234-0.tmp"). save/ holds nothing else of that form, so a copy the player keeps under
-// another name
-// ("save1.bak") stays.
+// ("save0.x1Y2z3.tmp", "save0.1234-0.tmp"). save/ holds nothing else of that form, so a copy the player keeps
+// under another name ("save1.bak") stays.
 static bool IsTemporaryName(const std::string &name) {
   std::string::size_type dot = name.find('.');
   return name.compare(0, 4, "save") == 0 && dot != std::string::npos && name.size() > dot + 5 &&
