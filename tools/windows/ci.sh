@@ -5,12 +5,15 @@
 #      every saved file byte-identical to the Linux build's run of the same script;
 #   2. the GoogleTest programs built for Windows;
 #   3. the window: tolven2.exe on a virtual X display shows the same first picture as the Linux window, and a click
-#      leads on into the opening; then the same from the zip unpacked into an empty folder.
+#      leads on into the opening; then the same from the zip unpacked into an empty folder;
+#   4. no ANSI file call in the build (tools/windows/ansi_calls.sh), and the unzipped game as a Japanese user plays
+#      it (tools/windows/player_cases.sh: folders and user names in Japanese and French letters, the message
+#      boxes, one copy at a time, stale temporary files, the program's resources).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 tools/windows/build.sh
 source tools/setup.sh
-install_missing wine wine64 unzip xvfb x11-utils xdotool imagemagick
+install_missing wine wine64 unzip xvfb x11-utils xdotool imagemagick icoutils locales
 
 export WINEPREFIX="$PWD/build-windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 work="$PWD/build-windows/ci"
@@ -138,6 +141,13 @@ mkdir -p "$work/unzipped"
 tools/windows/window_check.sh "$work/window-zip" "$work/unzipped/tolven2" || fail "window check of the unzipped package"
 
 wineserver -k || true
+
+# ---- Japanese players (folders and user names in any letters, messages, resources, one copy, stale files) ----
+echo "== ANSI file calls in the Windows build"
+tools/windows/ansi_calls.sh build-windows || fail "ANSI file calls"
+tools/windows/player_cases.sh "$work/player" || fail "player cases"
+# ---- end of the Japanese players' block ----
+
 if [ "$failures" -ne 0 ]; then
   echo "Windows checks: $failures failed"
   exit 1
