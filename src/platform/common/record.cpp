@@ -48,14 +48,15 @@ void WriteIdle() {
 void WriteSaves() {
   std::string folder = KitSaveFolder();
   std::error_code error;
-  if (folder.empty() || !std::filesystem::is_directory(folder, error)) return;
+  // Host paths are UTF-8 (u8path: on Windows a plain string would go through the ANSI code page).
+  if (folder.empty() || !std::filesystem::is_directory(std::filesystem::u8path(folder), error)) return;
   std::vector<std::string> names;
-  for (const auto &entry : std::filesystem::directory_iterator(folder, error)) {
-    if (entry.is_regular_file(error)) names.push_back(entry.path().filename().string());
+  for (const auto &entry : std::filesystem::directory_iterator(std::filesystem::u8path(folder), error)) {
+    if (entry.is_regular_file(error)) names.push_back(entry.path().filename().u8string());
   }
   std::sort(names.begin(), names.end());
   for (const std::string &name : names) {
-    std::ifstream in(folder + "/" + name, std::ios::binary);
+    std::ifstream in(std::filesystem::u8path(folder + "/" + name), std::ios::binary);
     std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::fprintf(file, "write save/%s ", name.c_str());
     for (unsigned char b : bytes) std::fprintf(file, "%02x", b);
@@ -102,7 +103,7 @@ void WriteFrame(const FrameInput &f) {
 
 int RecordSession(const char *path) {
   if (file != nullptr) return -1;
-  file = std::fopen(path, "wb");
+  file = KitOpenFile(path, "wb");
   if (file == nullptr) {
     std::fprintf(stderr, "%s: cannot write the recording\n", path);
     return -1;
