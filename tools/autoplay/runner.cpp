@@ -466,7 +466,7 @@ int RunAutoplay(int argc, char **argv) {
     if (KitUseFolders(nullptr) != 0) return 2;
   } else {
     std::filesystem::current_path(std::filesystem::u8path(data), folderError);
-    if (folderError || !std::filesystem::exists("GDF", folderError)) {
+    if (folderError || !std::filesystem::exists(std::filesystem::u8path("GDF"), folderError)) {
       std::fprintf(stderr, "%s: not a game folder (it needs GDF/ and SE/)\n", data.c_str());
       return 2;
     }

@@ -18,6 +18,7 @@ zip="$PWD/build-windows/tolven2-windows-x64.zip"
 exe="$PWD/build-windows/tolven2.exe"
 player=田中
 failures=0
+begun=$SECONDS
 fail() {
   echo "  FAILED: $*"
   failures=$((failures + 1))
@@ -28,14 +29,14 @@ resources=$(wrestool -l "$exe" 2>&1 || true)
 for type in "--type=14" "--type=16" "--type=24"; do
   grep -q -- "$type" <<<"$resources" || fail "no resource of $type in tolven2.exe: $resources"
 done
-manifest=$(wrestool -x --type=24 "$exe" 2>/dev/null | tr -d '\0' || true)
+manifest=$(wrestool -x --raw --type=24 "$exe" 2>/dev/null | tr -d '\0' || true)
 for needed in "PerMonitorV2" "true/pm" ">UTF-8<" "Microsoft.Windows.Common-Controls"; do
   grep -qF "$needed" <<<"$manifest" || fail "the manifest lacks $needed"
 done
-version=$(wrestool -x --type=16 "$exe" 2>/dev/null | iconv -f UTF-16LE -t UTF-8 -c | tr -c '[:print:]' ' ' || true)
+version=$(wrestool -x --raw --type=16 "$exe" 2>/dev/null | iconv -f UTF-16LE -t UTF-8 -c | tr -c '[:print:]' ' ' || true)
 project_version=$(sed -n 's/^project(tolven2 VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 grep -q "ProductVersion *$project_version" <<<"$version" || fail "the version information lacks $project_version"
-icons=$(wrestool -x --type=14 "$exe" 2>/dev/null | wc -c)
+icons=$(wrestool -x --raw --type=14 "$exe" 2>/dev/null | wc -c)
 [ "$icons" -gt 0 ] || fail "no icon group"
 echo "  icon group, version $project_version, manifest (per-monitor DPI aware, UTF-8 code page, common controls 6)"
 
@@ -100,7 +101,7 @@ unpack() { as_player bash -c "mkdir -p '$1' && cd '$1' && unzip -q -o '$work/pac
 # a screenshot with F12, checks a second copy, and quits with Escape. $3: the case's name.
 play_case() {
   local windows_folder="$1" saves="$2" name="$3"
-  (as_player bash -c "cd '$drive_c' && exec timeout 300 wine '$windows_folder\\tolven2.exe'" >"$work/$name.log" 2>&1) &
+  (as_player bash -c "cd '$drive_c' && exec timeout 420 wine '$windows_folder\\tolven2.exe'" >"$work/$name.log" 2>&1) &
   local game=$!
   local window
   window=$(find_window 60)
@@ -117,7 +118,9 @@ play_case() {
   else
     fail "$name: the second copy ended with status $second; the first runs: $(kill -0 $game 2>/dev/null && echo yes || echo no)"
   fi
-  local deadline=$((SECONDS + 120))
+  # The first opening takes 27 s of game time with a click on every line; under Wine on a busy machine without a
+  # graphics card the frames run several times slower.
+  local deadline=$((SECONDS + 300))
   while [ ! -f "$saves/save/save0" ] && [ $SECONDS -lt $deadline ]; do
     click_centre "$window"
     sleep 0.3
@@ -164,8 +167,9 @@ play_case 'C:\Program Files (x86)\tolven2' "$appdata/tolven2" "read-only folder,
 [ ! -e "$drive_c/Program Files (x86)/tolven2/save" ] || fail "the read-only folder got a save folder"
 
 # No data, no font: the message box (the only window with the game's title then), then a non-zero status.
+# $3: the exit status expected once the box is closed (1 without data; 255, main's -1, without a font).
 box_case() {
-  local folder="$1" name="$2"
+  local folder="$1" name="$2" expected="$3"
   (as_player bash -c "cd '$drive_c' && exec timeout 120 wine '$folder\\tolven2.exe'" >"$work/$name.log" 2>&1) &
   local game=$!
   local box
@@ -174,18 +178,19 @@ box_case() {
   [ -n "$box" ] && press "$box" Return
   local status=0
   wait $game || status=$?
-  if [ -n "$box" ] && [ "$status" != 0 ]; then
+  if [ -n "$box" ] && [ "$status" = "$expected" ]; then
     echo "  $name: a message box (picture in $work/$name-box.png), then status $status"
   else
     fail "$name: box '$box', status $status (log $work/$name.log)"
   fi
 }
 as_player bash -c "mkdir -p '$drive_c/データなし' && unzip -q -o -j '$work/package.zip' tolven2/tolven2.exe tolven2/ipag.ttf -d '$drive_c/データなし'"
-box_case 'C:\データなし' "no data"
+box_case 'C:\データなし' "no data" 1
 unpack "$drive_c/フォントなし"
 as_player rm "$drive_c/フォントなし/tolven2/ipag.ttf"
-box_case 'C:\フォントなし\tolven2' "no font"
+box_case 'C:\フォントなし\tolven2' "no font" 255
 
+echo "  player cases took $((SECONDS - begun)) s"
 if [ "$failures" -ne 0 ]; then
   echo "Player cases: $failures failed"
   exit 1
