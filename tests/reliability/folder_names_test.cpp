@@ -30,12 +30,13 @@ TEST(FolderNames, TheGameFindsItsDataAndKeepsItsSavesInAFolderOfAnyName) {
     fs::path dir = fs::u8path(folder.path + "/" + name);
     MakeGameCopy(dir, {});
     std::string text = kFirstOpening;
-    WriteBytes((dir / u8"はじめ.play").u8string(), std::vector<unsigned char>(text.begin(), text.end()));
+    WriteBytes((dir / fs::u8path(u8"はじめ.play")).u8string(),
+               std::vector<unsigned char>(text.begin(), text.end()));
     fs::current_path(dir);
     int status = RunCommand(std::string(AUTOPLAY_PATH) + u8" --trace 記録.txt はじめ.play 2> errors.txt");
-    fs::current_path(folder.path);
+    fs::current_path(fs::u8path(folder.path));
     EXPECT_EQ(status, 0) << ReadText(dir / "errors.txt");
     EXPECT_EQ(ReadBytes((dir / "save" / "save0").u8string()), std::vector<unsigned char>(7, 0));
-    EXPECT_NE(ReadText(dir / u8"記録.txt").find("write .\\save\\save0"), std::string::npos);
+    EXPECT_NE(ReadText(dir / fs::u8path(u8"記録.txt")).find("write .\\save\\save0"), std::string::npos);
   }
 }

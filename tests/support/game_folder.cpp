@@ -33,17 +33,18 @@ void LinkOrCopy(const fs::path &from, const fs::path &to) {
 }
 
 TempGameFolder::TempGameFolder(bool linkGameData) {
-  previous = fs::current_path().string();
+  // UTF-8 throughout (u8string, u8path), so a temporary folder under a user name in any letters works on Windows.
+  previous = fs::current_path().u8string();
   std::random_device seed;
   std::mt19937 pick(seed());
   for (;;) {
     fs::path candidate = fs::temp_directory_path() / ("tolven2-test-" + std::to_string(pick()));
     if (fs::create_directory(candidate)) {
-      path = candidate.string();
+      path = candidate.u8string();
       break;
     }
   }
-  fs::current_path(path);
+  fs::current_path(fs::u8path(path));
   if (linkGameData) {
     LinkOrCopy(fs::path(GameDataFolder()) / "GDF", "GDF");
     LinkOrCopy(fs::path(GameDataFolder()) / "SE", "SE");
@@ -51,10 +52,10 @@ TempGameFolder::TempGameFolder(bool linkGameData) {
 }
 
 TempGameFolder::~TempGameFolder() {
-  fs::current_path(previous);
+  fs::current_path(fs::u8path(previous));
   std::error_code ignored;
-  fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ignored);
-  fs::remove_all(path, ignored);
+  fs::permissions(fs::u8path(path), fs::perms::owner_all, fs::perm_options::add, ignored);
+  fs::remove_all(fs::u8path(path), ignored);
 }
 
 std::vector<unsigned char> SolidBmp(int width, int height, int r, int g, int b, bool als) {
@@ -132,8 +133,8 @@ Pixel PixelAt(int x, int y) {
 
 TraceCapture::TraceCapture() {
   std::random_device seed;
-  path = (fs::temp_directory_path() / ("tolven2-trace-" + std::to_string(seed()))).string();
-  file = std::fopen(path.c_str(), "wb");
+  path = (fs::temp_directory_path() / ("tolven2-trace-" + std::to_string(seed()))).u8string();
+  file = KitOpenFile(path, "wb");
   HeadlessSetTrace(file);
 }
 
@@ -141,7 +142,7 @@ TraceCapture::~TraceCapture() {
   HeadlessSetTrace(nullptr);
   if (file != nullptr) std::fclose(file);
   std::error_code ignored;
-  fs::remove(path, ignored);
+  fs::remove(fs::u8path(path), ignored);
 }
 
 std::vector<std::string> TraceCapture::Events(const char *event) {
