@@ -119,17 +119,17 @@ std::string NextAction(std::mt19937 &random) {
 
 int PrepareMonkey(unsigned long seed, std::string *error) {
   std::error_code failure;
-  fs::remove_all("save", failure);
+  fs::remove_all(fs::u8path("save"), failure);
   if (failure) {
     *error = "cannot empty save/: " + failure.message();
     return -1;
   }
   int progress = StartProgress(seed);
   if (progress < 0) return 0; // a first run: no system file
-  fs::create_directory("save", failure);
+  fs::create_directory(fs::u8path("save"), failure);
   const unsigned char bytes[kSystemFileSize] = {
       0, 0, 0, 0, static_cast<unsigned char>(progress / 10), static_cast<unsigned char>(progress % 10), 0};
-  std::ofstream out("save/save0", std::ios::binary);
+  std::ofstream out(fs::u8path("save/save0"), std::ios::binary);
   out.write(reinterpret_cast<const char *>(bytes), kSystemFileSize);
   if (!out) {
     *error = "cannot write save/save0";
@@ -178,10 +178,10 @@ int RunMonkey(unsigned long seed, long long frames, int timeLimitSeconds, std::s
 
 int CheckMonkeySaves(std::string *error) {
   std::error_code failure;
-  if (!fs::exists("save", failure)) return 0;
+  if (!fs::exists(fs::u8path("save"), failure)) return 0;
   const std::set<std::string> known = {"save0", "save1", "save2", "save3"};
-  for (const auto &entry : fs::directory_iterator("save", failure)) {
-    std::string name = entry.path().filename().string();
+  for (const auto &entry : fs::directory_iterator(fs::u8path("save"), failure)) {
+    std::string name = entry.path().filename().u8string();
     if (known.count(name) == 0) {
       *error = "save/" + name + ": not a file the game writes (a write left unfinished?)";
       return 1;
