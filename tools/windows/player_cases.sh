@@ -68,6 +68,9 @@ as_player wineboot -i >/dev/null 2>&1 || true
 echo "  Wine prefix made in $((SECONDS - started)) s"
 drive_c="$prefix/drive_c"
 appdata="$drive_c/users/$player/AppData/Roaming"
+# An earlier run's game folders and saves go first, so that its save0 or screenshot cannot pass for this run's.
+rm -rf "$drive_c/ゲーム" "$drive_c/Jeux" "$drive_c/Program Files (x86)/tolven2" "$drive_c/データなし" \
+  "$drive_c/フォントなし" "$appdata/tolven2"
 [ -d "$drive_c/users/$player" ] || fail "Wine's profile folder is not C:\\users\\$player: $(ls "$drive_c/users")"
 
 title="ＴＯＬＶＥＮ２ 体験版"
