@@ -86,12 +86,19 @@ std::string DeviceAction(std::mt19937 &random) {
     case 0: return "tap " + RandomPlace(random);
     case 1: return "longpress " + RandomPlace(random);
     case 2: return "twotap " + RandomPlace(random);
-    case 3: return "drag " + RandomPlace(random) + " " + RandomPlace(random);
+    case 3: {
+      // Each draw in its own statement: the order of a single expression's operands differs between compilers,
+      // and the same seed must give the same actions on every platform.
+      std::string from = RandomPlace(random);
+      return "drag " + from + " " + RandomPlace(random);
+    }
     case 4: return std::string("key ") + keys[upTo(10)];
     case 5: return std::string("pad ") + pads[upTo(5)];
-    default:
-      return "stick " + std::to_string(upTo(200) - 100) + " " + std::to_string(upTo(200) - 100) + " " +
-             std::to_string(50 + upTo(950));
+    default: {
+      int dx = upTo(200) - 100;
+      int dy = upTo(200) - 100;
+      return "stick " + std::to_string(dx) + " " + std::to_string(dy) + " " + std::to_string(50 + upTo(950));
+    }
   }
 }
 
@@ -100,7 +107,11 @@ std::string NextAction(std::mt19937 &random) {
   auto upTo = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n + 1)); };
   int roll = upTo(999);
   int x = 0, y = 0;
-  if (roll < 200) return "move " + std::to_string(upTo(639)) + " " + std::to_string(upTo(479));
+  if (roll < 200) {
+    x = upTo(639);
+    y = upTo(479);
+    return "move " + std::to_string(x) + " " + std::to_string(y);
+  }
   if (roll < 380) {
     if (!SlotCentre(random, &x, &y)) return "frames 1";
     return "move " + std::to_string(x) + " " + std::to_string(y);
