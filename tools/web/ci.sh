@@ -59,6 +59,34 @@ for script in tests/scripts/*.play; do
   echo "$name: $verdict (exit $native, $hashes picture hashes, $differ differ)"
   [ "$verdict" = "same" ] || failed=1
 done
+# The monkey: a few seeds of random input (the opening and two lesson starts) played natively and in node; the
+# same seed must give the same run.
+for seed in 11 15 20; do
+  for side in native web; do
+    dir="$work/monkey-$seed/$side"
+    mkdir -p "$dir"
+    ln -s "$PWD/build/game/GDF" "$dir/GDF"
+    ln -s "$PWD/build/game/SE" "$dir/SE"
+  done
+  set +e
+  build/autoplay --data "$work/monkey-$seed/native" --trace "$work/monkey-$seed/native.trace" --hash-every 30 \
+    --monkey "$seed" 1500 >"$work/monkey-$seed/native.log" 2>&1
+  native=$?
+  node build-web/autoplay.js --data "$work/monkey-$seed/web" --trace "$work/monkey-$seed/web.trace" \
+    --hash-every 30 --monkey "$seed" 1500 >"$work/monkey-$seed/web.log" 2>&1
+  web=$?
+  set -e
+  verdict="same"
+  if [ "$native$web" != 00 ]; then
+    verdict="exit $native native, $web web"
+  elif ! cmp -s "$work/monkey-$seed/native.trace" "$work/monkey-$seed/web.trace"; then
+    verdict="traces differ"
+  elif ! diff -r "$work/monkey-$seed/native/save" "$work/monkey-$seed/web/save" >/dev/null 2>&1; then
+    verdict="saved files differ"
+  fi
+  echo "monkey seed $seed: $verdict ($(wc -l <"$work/monkey-$seed/web.trace") trace lines)"
+  [ "$verdict" = "same" ] || failed=1
+done
 # The same scripts played both ways, start-up included (node's is about a tenth of a second a script).
 echo "script cost over $frames frames: native $((native_ns / frames)) ns, web in node $((web_ns / frames)) ns" \
   "(x$(awk "BEGIN { printf \"%.2f\", $web_ns / $native_ns }"))"
