@@ -5,6 +5,7 @@
 #include "game/player.h"
 #include "render/renderer.h"
 #include "ui/dialog.h"
+#include "ui/screen.h"
 
 // Shows the marker over the first item of this car within reach of the figure, or hides it.
 static void FindItem(const SpriteSlot &figure) {
@@ -17,6 +18,7 @@ static void FindItem(const SpriteSlot &figure) {
       marker.mode = 1;
       marker.x = sx;
       marker.y = r.side == 0 ? figure.y + 188 : figure.y - 30;
+      OfferClickPlace(marker);
       pickupIndex = index;
       return;
     }

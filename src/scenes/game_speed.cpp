@@ -5,6 +5,7 @@
 #include "render/images.h"
 #include "scenes/scenes.h"
 #include "tutorial/system_file.h"
+#include "ui/screen.h"
 #include "ui/sounds.h"
 
 int LoadGameSpeed() {
@@ -52,6 +53,10 @@ void UpdateGameSpeed() {
   } else {
     sceneTable[2].mode = 1;
     sceneTable[3].mode = 1;
+  }
+  // The buttons are tested only when a click comes: pads and keys are shown the lit ones here.
+  for (int i = 2; i <= 3; i++) {
+    if (sceneTable[i].mode == 1) OfferClickPlace(sceneTable[i]);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "scenes/scenes.h"
 #include "tutorial/tutorial.h"
 #include "ui/dialog.h"
+#include "ui/screen.h"
 #include "ui/sounds.h"
 
 static const int panelX = 79;
@@ -109,6 +110,11 @@ void ReadSlotList() {
 }
 
 void UpdateSaveSlots() {
+  // The panels and the save button are tested only when a click comes: pads and keys are shown them here.
+  if (sceneStep == kSaveChoosing) {
+    for (int k = 0; k < 3; k++) OfferClickPlace(sceneTable[kFirstSlotPanel + k]);
+  }
+  if (sceneStep == kSaveChosen) OfferClickPlace(sceneTable[kSaveButton]);
   switch (sceneStep) {
     case kSavePressed:
       sceneTable[kSaveButton].mode = 0;

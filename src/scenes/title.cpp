@@ -37,17 +37,19 @@ void UpdateTitle() {
   const SpriteSlot &menu = sceneTable[kTitleMenu];
   SpriteSlot &cursor = sceneTable[kTitleCursor];
   if (!PointerOnSlot(menu)) cursor.mode = 0;
-  // Every row goes through the hit test, also while the pointer is elsewhere, so a pad or the keys can jump to it.
+  // Every row goes through the hit test, also while the pointer is elsewhere or on another row, so a pad or the
+  // keys can jump to any of them.
+  const TitleRow *under = nullptr;
   for (const TitleRow &row : titleRowTable) {
-    if (!PointerInBox(menu.x, menu.y + row.low, menu.width, row.high - row.low)) continue;
-    int cursorY = menu.y + row.cursor;
-    // One hover sound per row entered: moving within the row plays nothing more.
-    if (cursor.mode == 0 || cursor.y != cursorY) PlayEffect(kSoundHover);
-    cursor.mode = 1;
-    cursor.y = cursorY;
-    sceneStep = row.code;
-    return;
+    if (PointerInBox(menu.x, menu.y + row.low, menu.width, row.high - row.low) && under == nullptr) under = &row;
   }
+  if (under == nullptr) return;
+  int cursorY = menu.y + under->cursor;
+  // One hover sound per row entered: moving within the row plays nothing more.
+  if (cursor.mode == 0 || cursor.y != cursorY) PlayEffect(kSoundHover);
+  cursor.mode = 1;
+  cursor.y = cursorY;
+  sceneStep = under->code;
 }
 
 void LeftClickTitle() {

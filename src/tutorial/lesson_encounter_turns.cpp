@@ -9,6 +9,7 @@
 #include "render/images.h"
 #include "tutorial/lesson_encounter.h"
 #include "tutorial/tutorial.h"
+#include "ui/screen.h"
 #include "ui/sounds.h"
 
 static SpriteSlot &promptStrip = sceneTable[kPromptStrip];
@@ -321,20 +322,28 @@ static void UpdateTurnStep() {
   }
 }
 
+// The button a target step asks for.
+static SpriteSlot &TargetButton(const TurnTarget &target) {
+  return target.action < 0 ? sceneTable[kStartButton] : sceneTable[kPlayerActionIcons + target.action];
+}
+
 void UpdateEncounterTurns() {
   UpdateTurnStep();
   BlinkPromptStrip();
+  // A click tests the asked-for button only when it comes: pads and keys are shown it as a place every frame.
+  for (const TurnTarget &target : turnTargetTable) {
+    if (target.step == sceneStep) OfferClickPlace(TargetButton(target));
+  }
 }
 
 int EncounterTurnTargetClick() {
   for (const TurnTarget &target : turnTargetTable) {
     if (target.step != sceneStep) continue;
+    if (!PointerOnSlot(TargetButton(target))) return 1;
     if (target.action < 0) {
-      if (!PointerOnSlot(sceneTable[kStartButton])) return 1;
       StartResolution();
       HideMark(1);
     } else {
-      if (!PointerOnSlot(sceneTable[kPlayerActionIcons + target.action])) return 1;
       PickAction(target.action);
       // The cancel button lights after the first pick, the start button after the last, which also ends the
       // pick prompt.

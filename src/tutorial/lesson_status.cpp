@@ -9,6 +9,7 @@
 #include "render/images.h"
 #include "tutorial/engine.h"
 #include "tutorial/tutorial.h"
+#include "ui/screen.h"
 #include "ui/sounds.h"
 
 const int kStatusWindowMode = 30;
@@ -191,6 +192,10 @@ void UpdateLessonStatus() {
       break;
     case 52: SwitchScene(kSceneLessonShop); return;
     default: ShowLessonPage(statusPageTable, statusPageCount, sceneStep); break;
+  }
+  // The icons the free star can go on are tested only when the click comes: pads and keys are shown them here.
+  if (sceneStep == kFreeStarStep) {
+    for (int k = 0; k < 4; k++) OfferClickPlace(sceneTable[kFirstActionIcon + k]);
   }
   ApplyWindowRule(kStatusWindowMode);
 }

@@ -26,14 +26,17 @@ static void UpdateRowCursor(int left, int right, int top, int bottom, int rows, 
     rowCursor.mode = 0;
     return;
   }
+  // Every row goes through the hit test, not only those up to the one under the pointer, so a pad or the keys
+  // can jump to any of them.
+  int under = -1;
   for (int r = 0; r < rows; r++) {
-    int rowTop = top + pitch * r;
-    if (!PointerInBox(left, rowTop, right - left, 22)) continue;
-    if (rowCursor.mode == 0 || rowCursor.y != rowTop) PlayEffect(kSoundHover);
-    rowCursor.mode = 1;
-    rowCursor.y = rowTop;
-    return;
+    if (PointerInBox(left, top + pitch * r, right - left, 22) && under < 0) under = r;
   }
+  if (under < 0) return;
+  int rowTop = top + pitch * under;
+  if (rowCursor.mode == 0 || rowCursor.y != rowTop) PlayEffect(kSoundHover);
+  rowCursor.mode = 1;
+  rowCursor.y = rowTop;
 }
 
 // The three screens share one picture set: the background and the row cursor at x `cursorX`.

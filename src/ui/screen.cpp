@@ -15,6 +15,8 @@ int PointerInBox(int x, int y, int width, int height) {
 
 int PointerOnSlot(const SpriteSlot &slot) { return PointerInBox(slot.x, slot.y, slot.width, slot.height); }
 
+void OfferClickPlace(const SpriteSlot &slot) { AddClickTarget(slot.x, slot.y, slot.width, slot.height); }
+
 void HighlightBySrcX(SpriteSlot &button, int inside) {
   if (!inside) {
     button.srcX = 0;

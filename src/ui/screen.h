@@ -7,6 +7,9 @@
 // Strict hit tests: x < mouseX < x + width and y < mouseY < y + height.
 int PointerInBox(int x, int y, int width, int height);
 int PointerOnSlot(const SpriteSlot &slot);
+// A slot that is clicked on but tested only when the click comes (the car's pick-up marker): shown this frame as
+// a place a pad or the keys can jump the pointer to, like every box the hit test looks at.
+void OfferClickPlace(const SpriteSlot &slot);
 // Hover highlights of the game screens' buttons, called every frame by a target step. The hover sound plays once
 // as the highlight comes on. By srcX: the lit frame is srcX 80, the plain one 0. By mode: lit is mode 1, unlit
 // offMode (the hover sound only when withSound is 1).

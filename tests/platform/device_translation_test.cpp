@@ -16,6 +16,7 @@ namespace {
 //   tX,Y,W,H  a box the game's hit test looks at in every frame from now on (as a screen's buttons)
 //   jD  a jump (kitJump*)     cB  a click (button bits)
 //   xV / yV  the stick's axis
+//   hD / rD  an arrow key or d-pad direction (kitJump*) pressed and held / let go
 // The mouse stays at (5, 5); it counts only while no other device moved the pointer.
 std::string Play(const std::string &words) {
   KitInputReset();
@@ -38,6 +39,8 @@ std::string Play(const std::string &words) {
     if (op == 'c') KitInputClick(static_cast<int>(n[0]));
     if (op == 'x') KitInputStick(0, static_cast<int>(n[0]));
     if (op == 'y') KitInputStick(1, static_cast<int>(n[0]));
+    if (op == 'h') KitInputDirection(static_cast<int>(n[0]), 1, ms);
+    if (op == 'r') KitInputDirection(static_cast<int>(n[0]), 0, ms);
     if (op == 's') {
       ms += 16;
       int x = 5, y = 5;
@@ -58,6 +61,13 @@ std::string Play(const std::string &words) {
 std::string Frames(int count) {
   std::string text;
   for (int i = 0; i < count; i++) text += " s";
+  return text;
+}
+
+// The same sample result COUNT times, as Play writes them.
+std::string Repeat(const std::string &frame, int count) {
+  std::string text;
+  for (int i = 0; i < count; i++) text += (i ? " " : "") + frame;
   return text;
 }
 
@@ -105,6 +115,13 @@ TEST(DeviceTranslation, PadAndKeys) {
       {"stick", "x32767 s s s x0 s", "6,5,0 8,5,0 11,5,0 11,5,0"},
       {"stick inside the dead zone", "x7000 y-7000 s s", "5,5,0 5,5,0"},
       {"stick full tilt for a second", "x32767" + Frames(60), ""},
+      // An arrow pressed and let go within the glide delay is a jump and nothing more.
+      {"arrow tapped", twoButtons + "s h3" + Frames(2) + " r3" + Frames(30), "5,5,0 " + Repeat("120,110,0", 32)},
+      // Held, it glides as the stick at full tilt from the first frame at 300 ms, and stops when let go.
+      {"arrow held where no place lies", "h3" + Frames(21) + " r3 s",
+       Repeat("5,5,0", 18) + " 6,5,0 8,5,0 11,5,0 11,5,0"},
+      {"arrow held after its jump", twoButtons + "s h3" + Frames(20) + " r3 s",
+       "5,5,0 " + Repeat("120,110,0", 18) + " 121,110,0 123,110,0 123,110,0"},
   };
   for (const Case &c : cases) {
     std::string got = Play(c.input);

@@ -19,6 +19,7 @@
 
 #include <unistd.h>
 
+#include "platform/common/input.h"
 #include "platform/kit.h"
 #include "platform/kit_sdl.h"
 #include "support/test_movie.h"
@@ -500,8 +501,33 @@ TEST_F(WindowTest, AGameControllerPluggedInDrivesThePointer) {
   EXPECT_EQ(Sample(), "120,110,2");
   press(SDL_CONTROLLER_BUTTON_BACK);
   EXPECT_EQ(IsKeyDown(kitKeyEscape), 1);
+  // The d-pad held past the glide delay moves the pointer on like the stick, until the button is let go.
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN, 1);
+  EXPECT_EQ(Sample(), "120,110,0"); // no place below: the press itself jumps nowhere
+  SDL_Delay(kitGlideDelayMs + 20);
+  Sample();
+  EXPECT_EQ(Sample(), "120,113,0");
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN, 0);
+  EXPECT_EQ(Sample(), "120,113,0");
   SDL_JoystickClose(pad);
   SDL_JoystickDetachVirtual(index);
+}
+
+// An arrow key held past the glide delay moves the pointer on like the stick, and stops when it is let go; a
+// short press only jumps.
+TEST_F(WindowTest, AnArrowKeyHeldGlidesThePointer) {
+  PushKey(SDL_KEYDOWN, SDLK_RIGHT);
+  EXPECT_EQ(Sample(), "0,0,0");
+  SDL_Delay(kitGlideDelayMs + 20);
+  EXPECT_EQ(Sample(), "1,0,0");
+  EXPECT_EQ(Sample(), "3,0,0");
+  PushKey(SDL_KEYUP, SDLK_RIGHT);
+  EXPECT_EQ(Sample(), "3,0,0");
+  PushKey(SDL_KEYDOWN, SDLK_RIGHT);
+  PushKey(SDL_KEYUP, SDLK_RIGHT);
+  Sample();
+  SDL_Delay(kitGlideDelayMs + 20);
+  EXPECT_EQ(Sample(), "3,0,0");
 }
 
 // F12 saves the game's frame without the drawn pointer, which the window shows over it.

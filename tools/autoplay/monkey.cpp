@@ -92,8 +92,16 @@ std::string DeviceAction(std::mt19937 &random) {
       std::string from = RandomPlace(random);
       return "drag " + from + " " + RandomPlace(random);
     }
-    case 4: return std::string("key ") + keys[upTo(10)];
-    case 5: return std::string("pad ") + pads[upTo(5)];
+    case 4:
+    case 5: {
+      // A direction is held half the time, long enough to glide the pointer or not.
+      bool pad = upTo(1) == 1;
+      std::string name = pad ? pads[upTo(5)] : keys[upTo(10)];
+      std::string line = (pad ? "pad " : "key ") + name;
+      bool direction = name == "up" || name == "down" || name == "left" || name == "right";
+      if (direction && upTo(1) == 1) line += " " + std::to_string(100 + upTo(900));
+      return line;
+    }
     default: {
       int dx = upTo(200) - 100;
       int dy = upTo(200) - 100;

@@ -215,10 +215,15 @@ void PointerControl(const Command &c) {
     Frame(c);
     return;
   }
-  if (name == "up") KitInputJump(kitJumpUp);
-  if (name == "down") KitInputJump(kitJumpDown);
-  if (name == "left") KitInputJump(kitJumpLeft);
-  if (name == "right") KitInputJump(kitJumpRight);
+  const char *const directions[] = {"up", "down", "left", "right"};
+  for (int d = kitJumpUp; d <= kitJumpRight; d++) {
+    if (name != directions[d]) continue;
+    // Pressed (a jump), held for the command's milliseconds of frames (a glide past the delay), let go.
+    long long start = HeadlessClockMs();
+    KitInputDirection(d, 1, start);
+    while (player.running && HeadlessClockMs() - start < c.number) Frame(c);
+    KitInputDirection(d, 0, HeadlessClockMs());
+  }
   if (name == "tab") KitInputJump(kitJumpNext);
   if (name == "shift-tab") KitInputJump(kitJumpPrevious);
   if (name == "return" || name == "space" || name == "a") KitInputClick(1);

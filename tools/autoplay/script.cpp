@@ -163,15 +163,26 @@ static bool ParseDeviceLine(const std::vector<std::string> &w, Command &c, std::
     return true;
   }
   if (verb == "key" || verb == "pad") {
+    // A direction may be held: "key right 1500" holds the arrow key for 1500 ms.
     c.kind = verb == "key" ? kKey : kPad;
-    if (w.size() != 2) {
-      error = "'" + verb + "' takes 1 argument(s)";
+    if (w.size() != 2 && w.size() != 3) {
+      error = "'" + verb + "' takes a name and, for a direction, how long it is held (ms)";
       return false;
     }
     c.text = w[1];
     if (!IsOneOf(c.text, c.kind == kKey ? keyNames : padNames)) {
       error = "unknown " + verb + " '" + c.text + "'";
       return false;
+    }
+    static const char *const directions[] = {"up", "down", "left", "right", nullptr};
+    if (w.size() == 3) {
+      if (!IsOneOf(c.text, directions)) {
+        error = "only a direction can be held, not '" + c.text + "'";
+        return false;
+      }
+      std::vector<std::string> time{w[0], w[2]};
+      if (!ParseIntegers(time, 1, 1, 600000, n, error)) return false;
+      c.number = n[0];
     }
     return true;
   }

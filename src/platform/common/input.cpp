@@ -40,13 +40,16 @@ int deviceOwnsPointer = 0;      // a finger, pad or key moved it last, not the m
 int showPointer = 0;            // a pad or key moved it last
 int pointerJumped = 0;          // moved to a new place since the last sample: a click waits a frame
 int stickX = 0, stickY = 0, stickFrames = 0;
+int directionsHeld = 0; // bits by kitJump* direction
+long long directionSinceMs[4];
 std::vector<Action> queue;
 int frameButtons = 0;
 int releaseFrame = 0; // a click was given last frame: this one has the buttons up
 std::vector<int> collecting, targets;
 // The places of the screen on show. Screens test their boxes in loops that stop at the box under the pointer, so
 // one frame's list may lack the boxes after it: places are remembered while the screen stays, a frame whose boxes
-// are all new (another screen) starts afresh, and a place jumped to that the next frame does not test is dropped.
+// are all new (another screen) starts afresh, a frame with none forgets them all, and a place jumped to that the
+// next frame does not test is dropped.
 std::vector<int> memory;
 const size_t kMemoryLimit = 256 * 4;
 
@@ -74,7 +77,11 @@ int IndexOf(const std::vector<int> &list, const int *box) {
 }
 
 void Remember() {
-  if (targets.empty()) return;
+  // A frame that tests no box offers no place: what an earlier screen offered must not be jumped to.
+  if (targets.empty()) {
+    memory.clear();
+    return;
+  }
   int known = 0;
   for (size_t i = 0; i < targets.size() && !known; i += 4) known = IndexOf(memory, &targets[i]) >= 0;
   if (!known) memory.clear();
@@ -105,14 +112,27 @@ int StickStep(int value) {
   return static_cast<int>(value < 0 ? -step : step);
 }
 
-void MoveByStick() {
-  if (std::abs(stickX) <= kitStickDeadZone && std::abs(stickY) <= kitStickDeadZone) {
+// Held arrows or d-pad directions past the glide delay, as a stick's axes at full tilt.
+void GlideAxes(long long ms, int *axisX, int *axisY) {
+  *axisX = *axisY = 0;
+  const int tilt[4][2] = {{0, -32767}, {0, 32767}, {-32767, 0}, {32767, 0}};
+  for (int d = 0; d < 4; d++) {
+    if (!(directionsHeld & (1 << d)) || ms - directionSinceMs[d] < kitGlideDelayMs) continue;
+    *axisX += tilt[d][0];
+    *axisY += tilt[d][1];
+  }
+}
+
+void MoveByStick(long long ms) {
+  int axisX = stickX, axisY = stickY;
+  if (std::abs(stickX) <= kitStickDeadZone && std::abs(stickY) <= kitStickDeadZone) GlideAxes(ms, &axisX, &axisY);
+  if (std::abs(axisX) <= kitStickDeadZone && std::abs(axisY) <= kitStickDeadZone) {
     stickFrames = 0;
     return;
   }
   stickFrames++;
-  pointerX += StickStep(stickX);
-  pointerY += StickStep(stickY);
+  pointerX += StickStep(axisX);
+  pointerY += StickStep(axisY);
   if (pointerX < 0) pointerX = 0;
   if (pointerY < 0) pointerY = 0;
   if (pointerX > (kScreenWidth - 1) * kFixed) pointerX = (kScreenWidth - 1) * kFixed;
@@ -193,7 +213,7 @@ void Report(int *x, int *y) {
 void KitInputReset() {
   fingerCount = touching = touchFingers = touchMoved = touchSpent = 0;
   pointerX = pointerY = deviceOwnsPointer = showPointer = pointerJumped = 0;
-  stickX = stickY = stickFrames = 0;
+  stickX = stickY = stickFrames = directionsHeld = 0;
   queue.clear();
   frameButtons = releaseFrame = refinePending = 0;
   collecting.clear();
@@ -259,6 +279,18 @@ void KitInputJump(int direction) {
   showPointer = 1;
 }
 
+void KitInputDirection(int direction, int held, long long ms) {
+  if (direction < kitJumpUp || direction > kitJumpRight) return;
+  int bit = 1 << direction;
+  if (held && !(directionsHeld & bit)) {
+    directionsHeld |= bit;
+    directionSinceMs[direction] = ms;
+    KitInputJump(direction);
+  } else if (!held) {
+    directionsHeld &= ~bit;
+  }
+}
+
 void KitInputClick(int bits) { queue.push_back(Action{-1, bits, 0}); }
 
 void KitInputStick(int axis, int value) {
@@ -287,7 +319,7 @@ void KitInputSample(long long ms, int *x, int *y) {
     touchSpent = 1;
     KitInputClick(2);
   }
-  MoveByStick();
+  MoveByStick(ms);
   frameButtons = 0;
   if (refinePending) {
     refinePending = 0;

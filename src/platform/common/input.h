@@ -11,6 +11,7 @@
 const int kitLongPressMs = 500;    // a finger held this long without moving is a right click
 const int kitTouchSlopPixels = 10; // moving this far (game pixels) makes a touch a slide
 const int kitStickDeadZone = 8000; // of 32767
+const int kitGlideDelayMs = 300;   // an arrow key or d-pad direction held this long glides the pointer
 
 // The directions of a jump: the d-pad and the arrow keys, Tab and Shift+Tab.
 const int kitJumpUp = 0;
@@ -33,6 +34,10 @@ int KitInputFingersDown();
 void KitInputSpendPress();
 // A pad or key press: a jump (kitJump*) or a click (1 left, 2 right), queued for the next samples.
 void KitInputJump(int direction);
+// An arrow key or d-pad direction (kitJumpUp..kitJumpRight) pressed (held 1) or let go (0). The press jumps; held
+// kitGlideDelayMs the pointer then glides that way as with the stick at full tilt, so places no box marks (the
+// car's edges, where walking starts) are reached by keys and d-pad too.
+void KitInputDirection(int direction, int held, long long ms);
 void KitInputClick(int bits);
 // The left stick: axis 0 across, 1 down, -32768..32767; held until changed.
 void KitInputStick(int axis, int value);

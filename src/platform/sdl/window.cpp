@@ -265,14 +265,36 @@ static void FingerToPicture(const SDL_TouchFingerEvent &finger, int *x, int *y) 
   WindowToPicture(static_cast<int>(finger.x * windowWidth), static_cast<int>(finger.y * windowHeight), x, y);
 }
 
-// The pointer keys: arrows jump like the d-pad, Tab and Shift+Tab go through the places in reading order, Return
-// and Space click left, Backspace right.
+// An arrow key's direction (kitJump*), or -1.
+static int ArrowDirection(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_UP: return kitJumpUp;
+    case SDLK_DOWN: return kitJumpDown;
+    case SDLK_LEFT: return kitJumpLeft;
+    case SDLK_RIGHT: return kitJumpRight;
+    default: return -1;
+  }
+}
+
+// A d-pad button's direction (kitJump*), or -1.
+static int DpadDirection(int button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return kitJumpUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return kitJumpDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return kitJumpLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return kitJumpRight;
+    default: return -1;
+  }
+}
+
+// The pointer keys: arrows jump like the d-pad (and glide while held), Tab and Shift+Tab go through the places in
+// reading order, Return and Space click left, Backspace right.
 static void PointerKey(const SDL_Keysym &key) {
+  if (ArrowDirection(key.sym) >= 0) {
+    KitInputDirection(ArrowDirection(key.sym), 1, static_cast<long long>(SDL_GetTicks64()));
+    return;
+  }
   switch (key.sym) {
-    case SDLK_UP: KitInputJump(kitJumpUp); break;
-    case SDLK_DOWN: KitInputJump(kitJumpDown); break;
-    case SDLK_LEFT: KitInputJump(kitJumpLeft); break;
-    case SDLK_RIGHT: KitInputJump(kitJumpRight); break;
     case SDLK_TAB: KitInputJump((key.mod & KMOD_SHIFT) ? kitJumpPrevious : kitJumpNext); break;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
@@ -284,16 +306,17 @@ static void PointerKey(const SDL_Keysym &key) {
   }
 }
 
-// A game controller's buttons: A (south) clicks left, B (east) right, Back is Escape, the d-pad jumps.
+// A game controller's buttons: A (south) clicks left, B (east) right, Back is Escape, the d-pad jumps (and glides
+// while held).
 static void PadButton(int button) {
+  if (DpadDirection(button) >= 0) {
+    KitInputDirection(DpadDirection(button), 1, static_cast<long long>(SDL_GetTicks64()));
+    return;
+  }
   switch (button) {
     case SDL_CONTROLLER_BUTTON_A: KitInputClick(1); break;
     case SDL_CONTROLLER_BUTTON_B: KitInputClick(2); break;
     case SDL_CONTROLLER_BUTTON_BACK: escapeLatched = escapePressed = 1; break;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: KitInputJump(kitJumpUp); break;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: KitInputJump(kitJumpDown); break;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: KitInputJump(kitJumpLeft); break;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: KitInputJump(kitJumpRight); break;
     default: break;
   }
 }
@@ -312,6 +335,10 @@ void KitSdlHandleEvent(const SDL_Event &event) {
       if (event.key.keysym.sym == SDLK_F12) screenshotWanted = 1;
       if (event.key.keysym.sym == SDLK_ESCAPE) escapeLatched = escapePressed = 1;
       PointerKey(event.key.keysym);
+      break;
+    case SDL_KEYUP:
+      if (ArrowDirection(event.key.keysym.sym) >= 0)
+        KitInputDirection(ArrowDirection(event.key.keysym.sym), 0, static_cast<long long>(SDL_GetTicks64()));
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.which != SDL_TOUCH_MOUSEID) KitInputMouseMoved();
@@ -339,11 +366,16 @@ void KitSdlHandleEvent(const SDL_Event &event) {
       if (pad != nullptr) SDL_GameControllerClose(pad);
       KitInputStick(0, 0);
       KitInputStick(1, 0);
+      for (int direction = kitJumpUp; direction <= kitJumpRight; direction++) KitInputDirection(direction, 0, 0);
       break;
     }
     case SDL_CONTROLLERBUTTONDOWN:
       inputPressed |= 16;
       PadButton(event.cbutton.button);
+      break;
+    case SDL_CONTROLLERBUTTONUP:
+      if (DpadDirection(event.cbutton.button) >= 0)
+        KitInputDirection(DpadDirection(event.cbutton.button), 0, static_cast<long long>(SDL_GetTicks64()));
       break;
     case SDL_CONTROLLERAXISMOTION:
       if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) KitInputStick(0, event.caxis.value);
