@@ -4,6 +4,8 @@
 //    narration line exactly as the native headless runner draws it (tools/web/opening_line.play);
 //  - a phone (844 x 390, touch, ratio 3), a portrait phone and a tablet (1024 x 768, ratio 2): the picture inside
 //    the viewport filling its limiting side; taps start the game and advance the narration;
+//  - on the phone, the right click by touch: a long press skips the opening of a second start, leaves the settings
+//    screen and ends the walk of the first car lesson, which is then played to its end by touch;
 //  - on one browser profile: a download cut half-way is tried again; clicking through the opening stores the system
 //    file, which is there after the browser is started again; the manifest and its icons load; the service worker
 //    controls the page after a reload, and offline a reload starts the game to the first narration line; a second
@@ -14,7 +16,7 @@
 //    load), and the page's processor time on the idle title (at most 10 % of a core);
 //  - the page never asked for a file it does not have.
 // usage: node browser_test.js PAGE_DIR WORK_DIR REFERENCE_PNG [PART...]
-// PART (all when none is given): profile, ratios, devices, links.
+// PART (all when none is given): profile, ratios, devices, touch, links.
 const http = require('http');
 const fs = require('fs');
 const path = require('path');
@@ -29,12 +31,18 @@ const missing = [];    // what the page asked for and the server does not have
 const requests = {};   // path -> times asked for
 const cutOnce = new Set(); // paths whose next response is cut off half-way
 
-// A plain static server: no compression, the bytes sent are counted, and a response can be cut off half-way.
-const server = http.createServer((request, response) => {
+// The page as it was before the packs, for the link figures' baseline (written by tools/web/pack_page.py): its
+// program and data files in place of the page's own.
+const baselineDir = path.join(pageDir, '..', 'page-baseline');
+
+// A plain static server: no compression, the bytes sent are counted, and a response can be cut off half-way. The
+// baseline's server takes the files baselineDir holds from there.
+const serve = (overlay) => http.createServer((request, response) => {
   const name = decodeURIComponent(request.url.split('?')[0]);
   requests[name] = (requests[name] || 0) + 1;
+  const inOverlay = overlay && name !== '/' && fs.existsSync(path.join(overlay, path.normalize(name)));
   const file = name === '/' ? path.join(pageDir, 'index.html') :
-                              name === '/reference.png' ? reference : path.join(pageDir, path.normalize(name));
+               name === '/reference.png' ? reference : path.join(inOverlay ? overlay : pageDir, path.normalize(name));
   fs.readFile(file, (error, data) => {
     if (error) {
       missing.push(name);
@@ -54,6 +62,8 @@ const server = http.createServer((request, response) => {
     response.end(data);
   });
 });
+const server = serve(null);
+const baselineServer = fs.existsSync(baselineDir) ? serve(baselineDir) : null;
 
 const flags = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
                '--disable-component-update', '--disable-sync', '--autoplay-policy=user-gesture-required'];
@@ -232,19 +242,190 @@ async function devices(browser) {
   }
 }
 
-// Time to the start cover and to the first picture over an emulated link, from a fresh browser cache.
-async function linkFigures(browser, name, bitsPerSecond, latency) {
+// The game's integers by their watch-table names (src/app/watch_web.cpp), read between frames. Called directly
+// rather than through ccall, which waits for the game's sleep between frames to end.
+const watched = (page, ...names) => page.evaluate((names) => names.map((name) => {
+  const stack = Module.stackSave();
+  const text = Module.stackAlloc(name.length + 1);
+  for (let i = 0; i < name.length; i++) Module.HEAPU8[text + i] = name.charCodeAt(i);
+  Module.HEAPU8[text + name.length] = 0;
+  const value = Module._WatchedValue(text);
+  Module.stackRestore(stack);
+  if (value === -2147483648) throw new Error('the watch table has no ' + name);
+  return value;
+}), names);
+
+// Waits until test(values of names) holds, reading them every 50 ms; the values seen last.
+async function until(page, names, test, what, timeout = 30000) {
+  const begun = Date.now();
+  for (;;) {
+    const values = await watched(page, ...names);
+    if (test(...values)) return values;
+    if (Date.now() - begun > timeout) {
+      await page.screenshot({path: path.join(workDir, what.replace(/\W+/g, '_') + '.png')});
+      throw new Error(`${what}: not reached in ${timeout} ms (${names.map((n, i) => n + ' ' + values[i]).join(', ')})`);
+    }
+    await page.waitForTimeout(50);
+  }
+}
+
+// A finger on the picture, at game pixels (the middle of the pixel), through the browser's touch events.
+class Finger {
+  constructor(page, session) {
+    this.page = page;
+    this.session = session;
+  }
+  async at(x, y) {
+    const box = await this.page.locator('#canvas').boundingBox();
+    return {x: box.x + (x + 0.5) * box.width / 640, y: box.y + (y + 0.5) * box.height / 480};
+  }
+  async touch(type, point) {
+    await this.session.send('Input.dispatchTouchEvent', {type, touchPoints: point ? [point] : []});
+  }
+  // A tap, then a pause of a few frames, as a player's taps come.
+  async tap(x, y) {
+    await this.touch('touchStart', await this.at(x, y));
+    await this.touch('touchEnd');
+    await this.page.waitForTimeout(120);
+  }
+  // The finger held still for 700 ms: longer than the 500 ms that make a long press.
+  async longPress(x, y) {
+    await this.touch('touchStart', await this.at(x, y));
+    await this.page.waitForTimeout(700);
+    await this.touch('touchEnd');
+    await this.page.waitForTimeout(120);
+  }
+  // The finger slid from one place to another over a few frames and lifted: the pointer stays at the end.
+  async drag(x1, y1, x2, y2) {
+    await this.touch('touchStart', await this.at(x1, y1));
+    for (let i = 1; i <= 8; i++) {
+      await this.touch('touchMove', await this.at(x1 + (x2 - x1) * i / 8, y1 + (y2 - y1) * i / 8));
+      await this.page.waitForTimeout(20);
+    }
+    await this.touch('touchEnd');
+    await this.page.waitForTimeout(120);
+  }
+  // A tap on the middle of a sprite slot where it is now ("sceneTable[15]").
+  async tapSlot(slot) {
+    const [x, y, width, height] = await watched(this.page, slot + '.x', slot + '.y', slot + '.width', slot + '.height');
+    await this.tap(x + (width >> 1), y + (height >> 1));
+  }
+  // Taps on a sprite slot until test(values of names) holds: the first tap on a thing that moves past (the car
+  // scrolls while the figure walks) may land beside it, stopping the walk, and is then a click on nothing.
+  async tapSlotUntil(slot, names, test, what) {
+    for (let tries = 0; tries < 4; tries++) {
+      await this.tapSlot(slot);
+      try {
+        return await until(this.page, names, test, what, 1500);
+      } catch (e) {
+        if (tries === 3) throw e;
+      }
+    }
+  }
+  // Taps on the message window's top edge (where nothing else can be clicked) until test(step) holds: the pages
+  // of a lesson read on.
+  async readOn(test, what) {
+    const begun = Date.now();
+    while (!test((await watched(this.page, 'sceneStep'))[0])) {
+      if (Date.now() - begun > 60000) throw new Error(what + ': the pages did not read on');
+      await this.tap(320, 20);
+    }
+  }
+}
+
+// The right click by touch: a phone player's long presses skip the opening of a second start, leave the settings
+// screen and stop the walk in the first car lesson, which is then played to its end by touch alone. The tutorial's
+// progress is put into the system file first, so the car lesson opens from the tutorial's start screen.
+async function longPresses(browser) {
+  const context = await browser.newContext({viewport: {width: 844, height: 390}, deviceScaleFactor: 3,
+                                            isMobile: true, hasTouch: true});
+  const page = watch(await context.newPage());
+  const finger = new Finger(page, await context.newCDPSession(page));
+  await load(page);
+  await page.waitForFunction(() => Module.savesLoaded, null, {timeout: 10000});
+  await page.evaluate(() => {
+    Module.FS.writeFile('/game/save/save0', new Uint8Array([0, 0, 0, 0, 0, 3, 0]));
+    Module.syncSaves();
+  });
+  await page.waitForFunction(() => !Module.savesSyncing, null, {timeout: 10000});
+  await start(page, true);
+
+  // The opening of a second start, at its first narration line (after the notice, which waits a second and then
+  // for a tap): a long press skips to the title.
+  await page.waitForTimeout(1500);
+  await finger.tap(320, 240);
+  await until(page, ['currentScene', 'sceneStep'], (scene, step) => scene === 1 && step === 5, 'opening');
+  check((await watched(page, 'systemFileFound'))[0] === 1, 'phone: a start with the system file is a second start');
+  await finger.longPress(320, 240);
+  await until(page, ['currentScene'], (scene) => scene === 2, 'a long press skipping the opening', 5000);
+  check(true, 'phone: on a second start a long press skips the opening to the title');
+
+  // The title's settings row, and back by a long press.
+  await finger.tap(320, 390);
+  await until(page, ['currentScene'], (scene) => scene === 97, 'the settings screen', 5000);
+  await finger.longPress(10, 10);
+  await until(page, ['currentScene'], (scene) => scene === 2, 'a long press leaving the settings screen', 5000);
+  check(true, 'phone: a long press leaves the settings screen for the title');
+
+  // The tutorial row, then "続きから": the first car lesson.
+  await finger.tap(320, 360);
+  await until(page, ['currentScene'], (scene) => scene === 60, 'the tutorial start screen', 5000);
+  await finger.tap(300, 237);
+  await until(page, ['currentScene'], (scene) => scene === 66, 'the first car lesson', 5000);
+  await finger.readOn((step) => step >= 12, 'the car lesson up to its walk');
+  // "立ち止まって右クリックで終了します": a slide to the car's edge walks, a long press in the middle ends the walk.
+  const [step, lines] = await watched(page, 'sceneStep', 'messageLineCount');
+  check(step === 12 && lines === 3, `phone: the car lesson asks for a walk ended by the right click (step ${step})`);
+  await finger.drag(320, 250, 600, 250);
+  await until(page, ['walkDirection'], (direction) => direction === 1, 'the walk', 5000);
+  await finger.longPress(320, 250);
+  await until(page, ['sceneStep'], (step) => step === 14, 'a long press ending the walk', 5000);
+  check(true, 'phone: a slide walks through the car and a long press ends the walk');
+
+  // The rest of the lesson by touch: the pick-up, the move into the next car, the passenger and "はい".
+  await finger.readOn((step) => step >= 24, 'the pages before the pick-up');
+  await finger.drag(320, 250, 600, 250);
+  await until(page, ['sceneTable[15].mode'], (mode) => mode === 1, 'the question mark', 30000);
+  await finger.tapSlotUntil('sceneTable[15]', ['dialogState'], (state) => state === 2, 'the pick-up');
+  await finger.tap(320, 240);
+  await finger.readOn((step) => step >= 34, 'the pages before the next car');
+  await finger.drag(320, 250, 600, 250);
+  await until(page, ['sceneTable[19].mode'], (mode) => mode !== 0, 'the arrow to the next car', 30000);
+  await finger.tapSlotUntil('sceneTable[19]', ['sceneStep'], (step) => step >= 36, 'the move into the next car');
+  await until(page, ['sceneStep'], (step) => step >= 37, 'the next car', 10000);
+  await finger.readOn((step) => step >= 48, 'the pages before the passenger');
+  await finger.drag(320, 250, 600, 250);
+  await until(page, ['actorTable[0].x'], (x) => x <= 300, 'the passenger', 30000);
+  await finger.tapSlotUntil('actorTable[0]', ['dialogState', 'dialogType'], (state, type) => state === 1 && type === 60,
+                            'the question');
+  await finger.tap(221, 259);
+  await until(page, ['currentScene'], (scene) => scene === 62, 'the end of the lesson', 10000);
+  const [progress] = await watched(page, 'tutorialProgress');
+  await page.waitForFunction(() => !Module.savesSyncing, null, {timeout: 10000});
+  const stored = await readSave(page);
+  check(progress === 4 && stored === '0 0 0 0 0 4 0',
+        `phone: the first car lesson played to its end by touch (progress ${progress}, system file ${stored})`);
+  await context.close();
+}
+
+// Time to the start cover and to the first picture over an emulated link, from a fresh browser cache, of the page
+// at address (the page, or the baseline's).
+async function linkFigures(browser, name, bitsPerSecond, latency, address = url, what = 'the page') {
   const context = await browser.newContext(desktop);
   const page = watch(await context.newPage());
   const session = await context.newCDPSession(page);
   await session.send('Network.enable');
   await session.send('Network.emulateNetworkConditions', {offline: false, latency,
     downloadThroughput: bitsPerSecond / 8, uploadThroughput: bitsPerSecond / 8});
-  const cover = await load(page);
+  const begun = Date.now();
+  await page.goto(address);
+  await page.waitForSelector('#cover.ready', {timeout: 180000});
+  const cover = Date.now() - begun;
   const coverBytes = await page.evaluate(() => Module.downloaded.beforeStart);
   const picture = await start(page, false);
-  console.log(`browser: over ${name}: start cover ${cover} ms after navigation (${(coverBytes / 1e6).toFixed(2)} ` +
-              `MB of program and data before it), first picture ${picture} ms after the tap`);
+  console.log(`browser: ${what} over ${name}: start cover ${cover} ms after navigation ` +
+              `(${(coverBytes / 1e6).toFixed(2)} MB of program and data before it), first picture ${picture} ms ` +
+              'after the tap');
   await context.close();
   return {cover, picture};
 }
@@ -254,22 +435,32 @@ async function linkFigures(browser, name, bitsPerSecond, latency) {
   fs.mkdirSync(workDir, {recursive: true});
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   url = `http://127.0.0.1:${server.address().port}/`;
+  if (baselineServer) await new Promise((resolve) => baselineServer.listen(0, '127.0.0.1', resolve));
   const browser = await chromium.launch(launch);
   let profile;
   try {
     if (part('profile')) await keptProfile();
     if (part('ratios')) await ratios(browser);
     if (part('devices')) await devices(browser);
+    if (part('touch')) await longPresses(browser);
     // Figures only: on a shared machine they vary with its load (the goal: over 10 Mbit/s the start cover within
     // 3 s of navigation, the first picture within 1 s of the tap).
     if (part('links')) {
       await linkFigures(browser, 'a 10 Mbit/s, 40 ms link', 10e6, 40);
       await linkFigures(browser, 'a 1.6 Mbit/s, 150 ms link', 1.6e6, 150);
+      // The baseline in the same run: the page as it was, with the program and all the data before the start
+      // cover, uncompressed (at 10 Mbit/s only: about a minute; at 1.6 Mbit/s it would take six).
+      if (baselineServer) {
+        await linkFigures(browser, 'a 10 Mbit/s, 40 ms link', 10e6, 40,
+                          `http://127.0.0.1:${baselineServer.address().port}/`,
+                          'the all-at-once page (program and data uncompressed before the cover)');
+      }
     }
     check(missing.length === 0, `the page asked for no file it does not have (${missing.join(' ') || 'none missing'})`);
   } finally {
     await browser.close();
     server.close();
+    if (baselineServer) baselineServer.close();
   }
 })().catch((error) => {
   console.error('browser test failed: ' + error.message);

@@ -17,6 +17,11 @@ would be most of the download before the start.
 Long sounds (the music: half a minute of uncompressed WAV, which gzip hardly shrinks) go into the page as Ogg
 Vorbis under the same name, which the game's mixer plays as well (its format is told by the file's content).
 
+Beside the page (PAGE_DIR/../page-baseline/) it also writes the files of the page as it was before the packs, for
+the browser check's figures (tools/web/browser_test.js): the program and every file as the game has it (the whole
+font, the music as WAV) in one pack before the start cover, stored in gzip's uncompressed form, so the same page
+downloads them all at once and uncompressed, as a static server sent the old page.
+
 usage: pack_page.py PAGE_DIR GAME_DIR FONT ORDER_LIST ICON_DIR SOURCE_DIR
 ORDER_LIST: data paths (GDF/..., SE/...) one a line in the order of first use; a line "--" ends the first pack."""
 import gzip
@@ -68,6 +73,26 @@ def page_copy(path, work):
     return out
 
 
+def write_baseline(out, program, font, game, paths, build):
+    """The all-at-once page's program and data: index.wasm.gz and data/{index.json,first.gz,rest.gz} in out."""
+    files = [(font, font)] + [(os.path.join(game, p), "/game/" + p) for p in paths]
+    os.makedirs(os.path.join(out, "data"), exist_ok=True)
+    index = {"build": build, "packs": []}
+    for name, listed in (("first.gz", files), ("rest.gz", [])):
+        raw = b"".join(open(source, "rb").read() for source, _ in listed)
+        stored = gzip.compress(raw, compresslevel=0, mtime=0)
+        with open(os.path.join(out, "data", name), "wb") as f:
+            f.write(stored)
+        index["packs"].append({"file": "data/" + name, "bytes": len(stored), "size": len(raw),
+                               "files": [[target, os.path.getsize(source)] for source, target in listed]})
+    stored = gzip.compress(program, compresslevel=0, mtime=0)
+    with open(os.path.join(out, "index.wasm.gz"), "wb") as f:
+        f.write(stored)
+    index["program"] = len(stored)
+    with open(os.path.join(out, "data", "index.json"), "w", encoding="utf-8") as f:
+        json.dump(index, f, separators=(",", ":"))
+
+
 def main():
     page, game, font, order_list, icons, sources = sys.argv[1:7]
     first, later = read_order(order_list)
@@ -112,6 +137,7 @@ def main():
     index["build"] = build.hexdigest()[:16]
     with open(os.path.join(page, "data", "index.json"), "w", encoding="utf-8") as f:
         json.dump(index, f, separators=(",", ":"))
+    write_baseline(os.path.join(page, "..", "page-baseline"), program, font, game, first + later, index["build"])
     worker = open(os.path.join(HERE, "sw.js"), encoding="utf-8").read()
     worker = worker.replace("@BUILD@", index["build"]).replace("[/* @FILES@ */]", json.dumps(files))
     with open(os.path.join(page, "sw.js"), "w", encoding="utf-8") as f:

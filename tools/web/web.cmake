@@ -28,7 +28,7 @@ add_custom_command(
 list(FILTER ESCAPED_OUTPUTS INCLUDE REGEX "\\.cpp$")
 set(GAME_ESCAPED ${ESCAPED_OUTPUTS})
 list(FILTER GAME_ESCAPED INCLUDE REGEX "/src/")
-list(REMOVE_ITEM GAME_ESCAPED ${SJIS_DIR}/src/app/main.cpp)
+list(REMOVE_ITEM GAME_ESCAPED ${SJIS_DIR}/src/app/main.cpp ${SJIS_DIR}/src/app/watch_web.cpp)
 set(AUTOPLAY_ESCAPED ${ESCAPED_OUTPUTS})
 list(FILTER AUTOPLAY_ESCAPED INCLUDE REGEX "/tools/autoplay/")
 list(REMOVE_ITEM AUTOPLAY_ESCAPED ${SJIS_DIR}/tools/autoplay/main.cpp ${SJIS_DIR}/tools/autoplay/watchdog_native.cpp)
@@ -60,8 +60,9 @@ target_link_libraries(kit_headless PUBLIC kit_common)
 
 set(WEB_LINK_FLAGS -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB)
 
-# The game: Asyncify lets its blocking waits and movie loop hand the page back to the browser unchanged.
-add_executable(tolven2 src/platform/os/start_web.cpp)
+# The game: Asyncify lets its blocking waits and movie loop hand the page back to the browser unchanged. The page
+# may read the watch table (src/app/watch_web.cpp), linked here as nothing in the game calls it.
+add_executable(tolven2 src/platform/os/start_web.cpp ${SJIS_DIR}/src/app/watch_web.cpp)
 set_target_properties(tolven2 PROPERTIES OUTPUT_NAME index SUFFIX .html RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/page)
 target_link_libraries(tolven2 PRIVATE gamecore kit_sdl ${WEB_LIBS})
 target_link_options(tolven2 PRIVATE ${WEB_LINK_FLAGS} -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -lidbfs.js
