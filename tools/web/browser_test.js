@@ -13,7 +13,8 @@
 //    come back byte for byte, and a damaged or foreign file is refused with nothing changed;
 //  - figures: bytes before the start cover and in all, time to the start cover and to the first picture over an
 //    emulated 10 Mbit/s, 40 ms link and a 1.6 Mbit/s, 150 ms link (printed, not checked: they follow the machine's
-//    load), and the page's processor time on the idle title (at most 10 % of a core);
+//    load), beside those of the page as it was before the packs (everything uncompressed before the cover) at
+//    10 Mbit/s, and the page's processor time on the idle title (at most 10 % of a core);
 //  - the page never asked for a file it does not have.
 // usage: node browser_test.js PAGE_DIR WORK_DIR REFERENCE_PNG [PART...]
 // PART (all when none is given): profile, ratios, devices, touch, links.
@@ -409,10 +410,36 @@ async function longPresses(browser) {
 }
 
 // Time to the start cover and to the first picture over an emulated link, from a fresh browser cache, of the page
-// at address (the page, or the baseline's).
+// at address (the page, or the baseline's). Both are taken by the page's own clock, which starts with the
+// navigation: the moment the cover turns ready, and from the click on it to the first frame with a lit pixel that
+// the game puts on the canvas (SDL's window in the browser is drawn with putImageData; reading the canvas back
+// every few milliseconds instead would itself take the game's thread on a busy machine). The driver's own figure
+// for the cover, which also holds the browser's start of a new page and this check's polling, is printed beside.
 async function linkFigures(browser, name, bitsPerSecond, latency, address = url, what = 'the page') {
   const context = await browser.newContext(desktop);
   const page = watch(await context.newPage());
+  await page.addInitScript(() => {
+    document.addEventListener('DOMContentLoaded', () => {
+      const cover = document.getElementById('cover');
+      new MutationObserver(() => {
+        if (cover.classList.contains('ready') && !window.coverReadyAt) window.coverReadyAt = performance.now();
+      }).observe(cover, {attributes: true});
+      cover.addEventListener('click', (e) => { window.coverClickedAt = e.timeStamp; }, {capture: true, once: true});
+    });
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    CanvasRenderingContext2D.prototype.putImageData = function(image) {
+      if (!window.firstLitAt && this.canvas.id === 'canvas') {
+        const d = image.data;
+        for (let i = 0; i < d.length; i += 4) {
+          if (d[i] || d[i + 1] || d[i + 2]) {
+            window.firstLitAt = performance.now();
+            break;
+          }
+        }
+      }
+      return put.apply(this, arguments);
+    };
+  });
   const session = await context.newCDPSession(page);
   await session.send('Network.enable');
   await session.send('Network.emulateNetworkConditions', {offline: false, latency,
@@ -420,12 +447,15 @@ async function linkFigures(browser, name, bitsPerSecond, latency, address = url,
   const begun = Date.now();
   await page.goto(address);
   await page.waitForSelector('#cover.ready', {timeout: 180000});
-  const cover = Date.now() - begun;
+  const driver = Date.now() - begun;
+  const cover = Math.round(await page.evaluate(() => window.coverReadyAt));
   const coverBytes = await page.evaluate(() => Module.downloaded.beforeStart);
-  const picture = await start(page, false);
-  console.log(`browser: ${what} over ${name}: start cover ${cover} ms after navigation ` +
-              `(${(coverBytes / 1e6).toFixed(2)} MB of program and data before it), first picture ${picture} ms ` +
-              'after the tap');
+  await page.click('#cover');
+  await page.waitForFunction(() => window.firstLitAt, null, {timeout: 60000, polling: 50});
+  const picture = Math.round(await page.evaluate(() => window.firstLitAt - window.coverClickedAt));
+  console.log(`browser: ${what} over ${name}: start cover ${cover} ms after navigation (${driver} ms as the ` +
+              `driver saw it; ${(coverBytes / 1e6).toFixed(2)} MB of program and data before it), first picture ` +
+              `${picture} ms after the tap`);
   await context.close();
   return {cover, picture};
 }

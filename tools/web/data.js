@@ -3,6 +3,7 @@
 // unpacked by the browser's own decoder. The program and the first pack (the font and what the opening's first
 // screens need) come before the start; the second pack streams in behind, each file written as soon as it has
 // arrived, and the game waits for one it asks for before (Module.dataPending, src/platform/os/start_web.cpp).
+// The program is compiled as it arrives, so the start cover waits for the download and little else.
 // A download that fails is tried again twice, then the page offers a button to try once more.
 (function() {
   var pending = {};        // path -> true while the file is on its way
@@ -29,6 +30,15 @@
     }).catch(function() {});
   }
 
+  // The page asks for the first files as soon as it may run, while this script is still on its way
+  // (Module.early, tools/web/shell.html): a first try takes that answer, a later one asks again.
+  function ask(url) {
+    var early = Module.early && Module.early[url];
+    if (!early) return fetch(url, {cache: 'no-cache'});
+    delete Module.early[url];
+    return early;
+  }
+
   // Fetches url through the browser's gzip decoder, handing the unpacked bytes to take(chunk) as they come; the
   // compressed bytes are counted with progress(count). Tried three times; then onDownloadFailed's button.
   function download(url, take, progress, restart) {
@@ -37,7 +47,7 @@
       (function attempt() {
         var parts = [];
         restart();
-        fetch(url, {cache: 'no-cache'}).then(function(response) {
+        ask(url).then(function(response) {
           if (!response.ok) throw new Error(url + ': ' + response.status);
           var count = new TransformStream({transform: function(chunk, out) {
             parts.push(chunk);
@@ -99,11 +109,22 @@
     });
   }
 
-  var programArrived;
-  var program = new Promise(function(resolve) { programArrived = resolve; }); // the unpacked program
+  // The program, compiled from its unpacked bytes as they stream in (one compile per try of the download).
+  var programCompiled, programFailed;
+  var program = new Promise(function(resolve, reject) {
+    programCompiled = resolve;
+    programFailed = reject;
+  });
+  function compile(stream) {
+    var compiling = WebAssembly.compileStreaming ?
+        WebAssembly.compileStreaming(new Response(stream, {headers: {'Content-Type': 'application/wasm'}})) :
+        new Response(stream).arrayBuffer().then(function(bytes) { return WebAssembly.compile(bytes); });
+    compiling.catch(function() {}); // a cut try's compile fails unwatched; the last one is waited for below
+    return compiling;
+  }
 
   function start() {
-    return fetch('data/index.json', {cache: 'no-cache'}).then(function(response) {
+    return ask('data/index.json').then(function(response) {
       if (!response.ok) throw new Error('data/index.json: ' + response.status);
       return response.json();
     }).then(function(index) {
@@ -114,11 +135,20 @@
         Module.downloaded.bytes += count;
         if (Module.onProgress) Module.onProgress(Math.max(0, done), total);
       };
-      var programParts = [];
-      var programLoaded = download('index.wasm.gz', function(chunk) { programParts.push(chunk); }, progress,
-                                   function() { programParts = []; }).then(function(parts) {
-        programArrived(new Blob(programParts));
+      var feed = null, compiling;
+      var programLoaded = download('index.wasm.gz', function(chunk) {
+        // A compile that has failed takes no more bytes; its failure is reported once the download is done.
+        try {
+          feed.enqueue(chunk);
+        } catch (e) {
+        }
+      }, progress, function() {
+        if (feed) feed.error(new Error('the download was tried again'));
+        compiling = compile(new ReadableStream({start: function(controller) { feed = controller; }}));
+      }).then(function(parts) {
+        feed.close();
         keep('index.wasm.gz', parts, index.build);
+        compiling.then(programCompiled, programFailed);
       });
       firstArrived = loadPack(index.packs[0], index.build, progress);
       return Promise.all([programLoaded, firstArrived]).then(function() {
@@ -143,16 +173,11 @@
     });
   });
 
-  // The program from the downloaded bytes rather than Emscripten's own fetch of index.wasm, compiled while the
-  // first pack may still be arriving.
+  // The program compiled from the downloaded bytes rather than from Emscripten's own fetch of index.wasm.
   Module.instantiateWasm = function(imports, receive) {
-    program.then(function(blob) {
-      return blob.arrayBuffer();
-    }).then(function(bytes) {
-      return WebAssembly.instantiate(bytes, imports);
-    }).then(function(result) {
-      receive(result.instance, result.module);
-    }, function(error) {
+    program.then(function(module) {
+      return WebAssembly.instantiate(module, imports).then(function(instance) { receive(instance, module); });
+    }).catch(function(error) {
       if (Module.onAbort) Module.onAbort(String(error));
     });
     return {};

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Finishes the page after the program is linked, in PAGE_DIR:
- - the program gzip-compressed (index.wasm.gz) and the game data in two gzip-compressed packs: the font and the
+ - the program and its script gzip-compressed (index.wasm.gz, index.js.gz) and the game data in two gzip-compressed packs: the font and the
    files the opening's first screens need (data/first.gz), then every other file (data/rest.gz) in the order the
    whole trial first opens them, so the page can write each file as soon as it has arrived. They are compressed
    here rather than by the server, so the download is small on any static host; the browser unpacks them with its
@@ -18,9 +18,9 @@ Long sounds (the music: half a minute of uncompressed WAV, which gzip hardly shr
 Vorbis under the same name, which the game's mixer plays as well (its format is told by the file's content).
 
 Beside the page (PAGE_DIR/../page-baseline/) it also writes the files of the page as it was before the packs, for
-the browser check's figures (tools/web/browser_test.js): the program and every file as the game has it (the whole
-font, the music as WAV) in one pack before the start cover, stored in gzip's uncompressed form, so the same page
-downloads them all at once and uncompressed, as a static server sent the old page.
+the browser check's figures (tools/web/browser_test.js): the program, its script and every file as the game has
+it (the whole font, the music as WAV) in one pack before the start cover, stored in gzip's uncompressed form, so the
+same page downloads them all at once and uncompressed, as a static server sent the old page.
 
 usage: pack_page.py PAGE_DIR GAME_DIR FONT ORDER_LIST ICON_DIR SOURCE_DIR
 ORDER_LIST: data paths (GDF/..., SE/...) one a line in the order of first use; a line "--" ends the first pack."""
@@ -73,8 +73,9 @@ def page_copy(path, work):
     return out
 
 
-def write_baseline(out, program, font, game, paths, build):
-    """The all-at-once page's program and data: index.wasm.gz and data/{index.json,first.gz,rest.gz} in out."""
+def write_baseline(out, program, script, font, game, paths, build):
+    """The all-at-once page's program, script and data: index.wasm.gz, index.js.gz and
+    data/{index.json,first.gz,rest.gz} in out."""
     files = [(font, font)] + [(os.path.join(game, p), "/game/" + p) for p in paths]
     os.makedirs(os.path.join(out, "data"), exist_ok=True)
     index = {"build": build, "packs": []}
@@ -85,10 +86,12 @@ def write_baseline(out, program, font, game, paths, build):
             f.write(stored)
         index["packs"].append({"file": "data/" + name, "bytes": len(stored), "size": len(raw),
                                "files": [[target, os.path.getsize(source)] for source, target in listed]})
-    stored = gzip.compress(program, compresslevel=0, mtime=0)
-    with open(os.path.join(out, "index.wasm.gz"), "wb") as f:
-        f.write(stored)
-    index["program"] = len(stored)
+    for name, content in (("index.wasm.gz", program), ("index.js.gz", script)):
+        stored = gzip.compress(content, compresslevel=0, mtime=0)
+        with open(os.path.join(out, name), "wb") as f:
+            f.write(stored)
+        if name == "index.wasm.gz":
+            index["program"] = len(stored)
     with open(os.path.join(out, "data", "index.json"), "w", encoding="utf-8") as f:
         json.dump(index, f, separators=(",", ":"))
 
@@ -129,7 +132,11 @@ def main():
         shutil.copyfile(os.path.join(icons, "%dx%d" % (size, size), "apps", "tolven2.png"),
                         os.path.join(page, "icon-%d.png" % size))
     shutil.copyfile(os.path.join(HERE, "manifest.webmanifest"), os.path.join(page, "manifest.webmanifest"))
-    files = ["index.html", "index.js", "index.wasm.gz", "data/index.json", "data/first.gz", "data/rest.gz",
+    # The program's script, which the page unpacks and runs itself (tools/web/shell.html).
+    script = open(os.path.join(page, "index.js"), "rb").read()
+    with open(os.path.join(page, "index.js.gz"), "wb") as f:
+        f.write(gzip.compress(script, compresslevel=9, mtime=0))
+    files = ["index.html", "index.js.gz", "index.wasm.gz", "data/index.json", "data/first.gz", "data/rest.gz",
              "manifest.webmanifest", "icon-192.png", "icon-512.png"]
     for name in files:
         if not name.startswith("data/"):
@@ -137,7 +144,8 @@ def main():
     index["build"] = build.hexdigest()[:16]
     with open(os.path.join(page, "data", "index.json"), "w", encoding="utf-8") as f:
         json.dump(index, f, separators=(",", ":"))
-    write_baseline(os.path.join(page, "..", "page-baseline"), program, font, game, first + later, index["build"])
+    write_baseline(os.path.join(page, "..", "page-baseline"), program, script, font, game, first + later,
+                   index["build"])
     worker = open(os.path.join(HERE, "sw.js"), encoding="utf-8").read()
     worker = worker.replace("@BUILD@", index["build"]).replace("[/* @FILES@ */]", json.dumps(files))
     with open(os.path.join(page, "sw.js"), "w", encoding="utf-8") as f:
