@@ -6,8 +6,8 @@
 
 #include "app/watch.h"
 
-// Called from the page's JavaScript (Module.ccall) at any time between frames: the integer named by expression
-// ("sceneStep", "sceneTable[15].x"), or INT_MIN when the table has no such name.
+// Called from the page's JavaScript (Module._WatchedValue) at any time between frames: the integer named by
+// expression ("sceneStep", "sceneTable[15].x"), or INT_MIN when the table has no such name.
 extern "C" EMSCRIPTEN_KEEPALIVE int WatchedValue(const char *expression) {
   const int *value = FindWatched(expression);
   return value != nullptr ? *value : INT_MIN;

@@ -4,8 +4,9 @@
 #     one, each in a fresh game folder: the exit status, the messages, the trace's events with the picture hashes
 #     (every 30 frames) and every saved file must be the same;
 #     then times the frame benchmark's frames natively and in node (bench/frame_timing.cpp);
-#  2. opens the page in headless Chromium served on 127.0.0.1 (tools/web/browser_test.js): start, the opening's
-#     first narration line, a save that survives a reload.
+#  2. opens the page in headless Chromium served on 127.0.0.1 (tools/web/browser_test.js): every pixel ratio,
+#     phones and a tablet by touch (the long press among them), the download, saves, the service worker and
+#     offline start, and the link figures beside the page as it was before its packs.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/web/build.sh
