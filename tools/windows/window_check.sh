@@ -56,9 +56,17 @@ capture() {
 }
 same_pixels() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1)" = 0 ]; }
 
-(cd "$work/linux" && exec "$OLDPWD/build/tolven2" 2>"$work/linux.log") &
-children+=("$!")
-capture_first_picture "$work/linux-first.png" || { echo "  the Linux window did not appear"; exit 1; }
+# The Linux window was once not seen within the wait on a loaded machine (and was at the next try): as for Wine
+# below, the windows then on the display are kept for a look and the game is started once more.
+for attempt in 1 2; do
+  (cd "$work/linux" && exec "$OLDPWD/build/tolven2" 2>"$work/linux.log") &
+  children+=("$!")
+  capture_first_picture "$work/linux-first.png" && break
+  xwininfo -root -tree >"$work/linux-not-shown-$attempt.txt" 2>&1 || true
+  kill "${children[-1]}" && wait "${children[-1]}" 2>/dev/null || true
+  [ "$attempt" = 1 ] || { echo "  the Linux window did not appear (twice)"; exit 1; }
+  echo "  the Linux window did not appear within a minute; starting it once more"
+done
 kill "${children[-1]}" && wait "${children[-1]}" 2>/dev/null || true
 
 # Under a loaded machine Wine has once shown no window within the wait, with the game running behind it: the
