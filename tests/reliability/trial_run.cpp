@@ -9,7 +9,7 @@
 
 namespace fs = std::filesystem;
 
-static const fs::path scriptsDir = fs::path(__FILE__).parent_path().parent_path() / "scripts";
+static const fs::path scriptsDir = fs::u8path(TEST_SCRIPTS_DIR);
 
 void MakeGameCopy(const fs::path &dir, const std::set<std::string> &omit, const std::set<std::string> &broken) {
   for (const char *sub : {"GDF", "SE"}) {

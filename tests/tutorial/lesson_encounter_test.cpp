@@ -28,11 +28,8 @@ struct Event {
   std::string name, args;
 };
 
-// The lesson's own script, beside this file's folder.
-std::string ScriptPath() {
-  std::string here = __FILE__;
-  return here.substr(0, here.rfind('/')) + "/../scripts/lesson_encounter.play";
-}
+// The lesson's own script.
+std::string ScriptPath() { return std::string(TEST_SCRIPTS_DIR) + "/lesson_encounter.play"; }
 
 // Runs the script with the autoplay program in the current (temporary) game folder; the trace's events in order.
 int RunScript(int seed, std::vector<Event> *events) {
