@@ -56,31 +56,28 @@ capture() {
 }
 same_pixels() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1)" = 0 ]; }
 
-# The Linux window was once not seen within the wait on a loaded machine (and was at the next try): as for Wine
-# below, the windows then on the display are kept for a look and the game is started once more.
-for attempt in 1 2; do
-  (cd "$work/linux" && exec "$OLDPWD/build/tolven2" 2>"$work/linux.log") &
-  children+=("$!")
-  capture_first_picture "$work/linux-first.png" && break
-  xwininfo -root -tree >"$work/linux-not-shown-$attempt.txt" 2>&1 || true
-  kill "${children[-1]}" && wait "${children[-1]}" 2>/dev/null || true
-  [ "$attempt" = 1 ] || { echo "  the Linux window did not appear (twice)"; exit 1; }
-  echo "  the Linux window did not appear within a minute; starting it once more"
-done
-kill "${children[-1]}" && wait "${children[-1]}" 2>/dev/null || true
+# Starts a game in a folder and captures its first picture into $work/SIDE-first.png. On a loaded machine a window
+# has once not been seen within the wait (Wine's, and once the Linux one), with the game running behind it: the
+# windows then on the display are kept for a look (SIDE-not-shown-N.txt), and the game is started once more.
+#   start_and_capture SIDE WHAT FOLDER COMMAND...
+start_and_capture() {
+  local side="$1" what="$2" folder="$3"
+  shift 3
+  for attempt in 1 2; do
+    (cd "$folder" && exec "$@" 2>"$work/$side.log") &
+    children+=("$!")
+    started=$SECONDS
+    capture_first_picture "$work/$side-first.png" && return 0
+    xwininfo -root -tree >"$work/$side-not-shown-$attempt.txt" 2>&1 || true
+    kill "${children[-1]}" && wait "${children[-1]}" 2>/dev/null || true
+    [ "$attempt" = 1 ] || { echo "  the $what did not appear (twice)"; exit 1; }
+    echo "  the $what did not appear within a minute; starting it once more"
+  done
+}
 
-# Under a loaded machine Wine has once shown no window within the wait, with the game running behind it: the
-# windows then on the display are kept for a look, and the program is started once more.
-for attempt in 1 2; do
-  (cd "$windows_folder" && exec wine "$program" 2>"$work/windows.log") &
-  children+=("$!")
-  started=$SECONDS
-  capture_first_picture "$work/windows-first.png" && break
-  xwininfo -root -tree >"$work/windows-not-shown-$attempt.txt" 2>&1 || true
-  kill "${children[-1]}" && wait "${children[-1]}" 2>/dev/null || true
-  [ "$attempt" = 1 ] || { echo "  the Windows window did not appear under Wine (twice)"; exit 1; }
-  echo "  the Windows window did not appear under Wine within a minute; starting it once more"
-done
+start_and_capture linux "Linux window" "$work/linux" "$PWD/build/tolven2"
+kill "${children[-1]}" && wait "${children[-1]}" 2>/dev/null || true
+start_and_capture windows "Windows window under Wine" "$windows_folder" wine "$program"
 echo "  Wine window shown after about $((SECONDS - started - 3)) s"
 status=0
 if same_pixels "$work/linux-first.png" "$work/windows-first.png"; then
