@@ -50,17 +50,51 @@ int WriteFileAtomically(const char *gamePath, const unsigned char *bytes, int si
   if (path.empty()) return -1; // no folder for saves on this machine
   std::string temporary;
   int fd = CreateTemporary(path, &temporary);
-  if (fd < 0) return -1;
+  if (fd < 0) {
+    kitLastWriteFault = KitSystemFault();
+    return -1;
+  }
   bool good = WriteAll(fd, bytes, size) == 0 && _commit(fd) == 0;
-  if (_close(fd) != 0) good = false;
+  if (!good) kitLastWriteFault = KitSystemFault();
+  if (_close(fd) != 0 && good) {
+    kitLastWriteFault = KitSystemFault();
+    good = false;
+  }
   // WRITE_THROUGH returns only once the move is on the disk, as the folder's fsync does on POSIX systems.
-  if (!good || !MoveFileExW(KitWide(temporary).c_str(), KitWide(path).c_str(),
-                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  if (good && !MoveFileExW(KitWide(temporary).c_str(), KitWide(path).c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    kitLastWriteFault = KitSystemFault();
+    good = false;
+  }
+  if (!good) {
     _wunlink(KitWide(temporary).c_str());
     return -1;
   }
   if (kitWriteHook != nullptr) kitWriteHook(gamePath);
   return 0;
+}
+
+// The C library's calls leave Windows' own error behind them, which tells more than errno does.
+int KitSystemFault() {
+  switch (GetLastError()) {
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_USER_MAPPED_FILE: return kitFaultInUse;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT: return kitFaultNoPermission;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return kitFaultDiskFull;
+    case ERROR_PATH_NOT_FOUND: return kitFaultNoFolder;
+    default: return kitFaultOther;
+  }
+}
+
+std::string KitShownPath(const std::string &hostPath) {
+  std::string shown = hostPath;
+  for (char &c : shown) {
+    if (c == '/') c = '\\';
+  }
+  return shown;
 }
 
 int KitLocalTime(std::time_t when, std::tm *out) { return localtime_s(out, &when) == 0 ? 0 : -1; }
