@@ -60,10 +60,8 @@ SDL_Renderer *KitRenderer() { return renderer; }
 
 int MakeColour(int r, int g, int b) { return (r & 255) << 16 | (g & 255) << 8 | (b & 255); }
 
-SDL_Texture *kitFrameTarget = nullptr;
-
 int SetDrawTargetBack() {
-  if (renderer != nullptr) SDL_SetRenderTarget(renderer, kitFrameTarget);
+  if (renderer != nullptr) SDL_SetRenderTarget(renderer, nullptr);
   return 0;
 }
 

@@ -31,9 +31,6 @@ const int kitScreenHeight = 480;
 void KitAttachRenderer(SDL_Renderer *renderer, SDL_Surface *screen);
 void KitDetachRenderer();
 SDL_Renderer *KitRenderer();
-// The texture the frame is drawn into (SetDrawTargetBack), or nullptr for the renderer's own target: the window
-// back end draws into a texture of the picture's size when it has a graphics card.
-extern SDL_Texture *kitFrameTarget;
 // 1 when drawing goes to the software screen. Text drawn there is blended by KitBlendTextOntoScreen (0, or -1
 // when there is no software screen): the texture must be a streaming ARGB8888 one, so its pixels can be read.
 int KitDrawsOnSoftwareScreen();

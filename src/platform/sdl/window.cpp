@@ -32,12 +32,7 @@ const int kWindowFrameHeight = 48;
 
 SDL_Window *window = nullptr;
 SDL_Renderer *renderer = nullptr;
-SDL_Surface *softwareScreen = nullptr; // only without a graphics card
-// With a graphics card the frame is drawn into a 640 x 480 texture and copied into the window when it is shown;
-// the second texture then keeps the picture on the screen, so that a screenshot taken during a wait (when nothing
-// new is shown) is of that picture. Both nullptr when the renderer cannot draw into textures: it then draws
-// straight into the window, and such a screenshot waits for the next frame shown.
-static SDL_Texture *frameTexture = nullptr, *shownTexture = nullptr;
+SDL_Surface *softwareScreen = nullptr;     // only without a graphics card
 static SDL_Surface *lastSurface = nullptr; // the window surface the border was last painted on, and its size
 static int lastSurfaceWidth = 0, lastSurfaceHeight = 0;
 // The picture last sent to that surface, with the drawn pointer's place (-1 when none is drawn): an unchanged
@@ -100,10 +95,8 @@ static Placement CurrentPlacement() {
 static void ApplyScaling() {
   Placement place = CurrentPlacement();
   if (softwareScreen == nullptr) {
-    SDL_SetRenderTarget(renderer, nullptr); // the scaling belongs to the window, not to the frame's texture
     SDL_RenderSetIntegerScale(renderer, place.whole >= 1 ? SDL_TRUE : SDL_FALSE);
     SDL_RenderSetLogicalSize(renderer, kitScreenWidth, kitScreenHeight);
-    SDL_SetRenderTarget(renderer, kitFrameTarget);
   }
 }
 
@@ -259,21 +252,6 @@ int StartKit() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return -1;
   }
-  if (softwareScreen == nullptr) {
-    frameTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kitScreenWidth,
-                                     kitScreenHeight);
-    shownTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kitScreenWidth,
-                                     kitScreenHeight);
-    // Copied whole, never blended: the picture is opaque.
-    SDL_SetTextureBlendMode(frameTexture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureBlendMode(shownTexture, SDL_BLENDMODE_NONE);
-    if (frameTexture == nullptr || shownTexture == nullptr) {
-      if (frameTexture != nullptr) SDL_DestroyTexture(frameTexture);
-      if (shownTexture != nullptr) SDL_DestroyTexture(shownTexture);
-      frameTexture = shownTexture = nullptr;
-    }
-    kitFrameTarget = frameTexture;
-  }
   if (!windowedWanted) SetWindowedMode(0);
   ApplyScaling();
   KitAttachRenderer(renderer, softwareScreen);
@@ -294,8 +272,6 @@ int EndKit() {
   KitSdlEndSound();
   KitDetachRenderer();
   KitCloseFont();
-  kitFrameTarget = nullptr;
-  frameTexture = shownTexture = nullptr; // freed with the renderer
   SDL_DestroyRenderer(renderer);
   renderer = nullptr;
   if (softwareScreen != nullptr) SDL_FreeSurface(softwareScreen);
@@ -495,10 +471,7 @@ static int ReadFrame(unsigned char *rgba, int fromWindow) {
     SDL_free(converted);
     return result;
   }
-  // The frame's texture holds the picture at its own size.
-  if (frameTexture != nullptr)
-    return SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba, kitScreenWidth * 4);
-  // Else the back buffer holds it at the window's scale, inside the renderer's viewport.
+  // The back buffer holds the picture at the window's scale, inside the renderer's viewport.
   SDL_Rect view;
   SDL_RenderGetViewport(renderer, &view);
   float scaleX = 1.0f, scaleY = 1.0f;
@@ -516,12 +489,6 @@ static int ReadFrame(unsigned char *rgba, int fromWindow) {
 // The picture last sent to the window (without the drawn pointer or the screenshot's sign), as RGBA bytes: only the
 // software screen keeps it; a graphics card's back buffer holds nothing once it has been shown.
 static int ReadShownPicture(unsigned char *rgba) {
-  if (shownTexture != nullptr) {
-    SDL_SetRenderTarget(renderer, shownTexture);
-    int result = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba, kitScreenWidth * 4);
-    SDL_SetRenderTarget(renderer, frameTexture);
-    return result;
-  }
   if (softwareScreen == nullptr ||
       shownPicture.size() != static_cast<size_t>(softwareScreen->pitch) * kitScreenHeight)
     return -1;
@@ -638,27 +605,6 @@ static void DrawSignOnSurface(SDL_Surface *surface, const Placement &place) {
   }
 }
 
-// With a graphics card: the frame's texture (when there is one) is copied into the window, the pointer and the sign
-// go over it, and it is shown; the picture is then kept in the second texture.
-static void PresentWithRenderer(SDL_Texture *picture, int sign) {
-  if (picture != nullptr) {
-    SDL_SetRenderTarget(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, picture, nullptr, nullptr);
-  }
-  if (ShowsDrawnPointer()) DrawPointerWithRenderer();
-  if (sign) DrawSignWithRenderer();
-  SDL_RenderPresent(renderer);
-  shownSign = sign;
-  if (picture == nullptr) return;
-  if (picture != shownTexture) {
-    SDL_SetRenderTarget(renderer, shownTexture);
-    SDL_RenderCopy(renderer, picture, nullptr, nullptr);
-  }
-  SDL_SetRenderTarget(renderer, frameTexture);
-}
-
 // Shows what has been drawn: the software screen is copied into the window at its place, on black. A screenshot
 // asked for meanwhile is taken of this frame (a movie's too), before the pointer and the sign go over it.
 void KitSdlShowFrame() {
@@ -669,7 +615,9 @@ void KitSdlShowFrame() {
   int sign = ShowsScreenshotSign();
   if (!sign) screenshotSignUntil = 0;
   if (softwareScreen == nullptr) {
-    PresentWithRenderer(frameTexture, sign);
+    if (ShowsDrawnPointer()) DrawPointerWithRenderer();
+    if (sign) DrawSignWithRenderer();
+    SDL_RenderPresent(renderer);
     return;
   }
   SDL_RenderFlush(renderer);
@@ -802,17 +750,15 @@ int IsKeyDown(int key) {
 }
 
 // During a wait nothing new is drawn: F12 saves the picture on the screen at once and the sign goes over it, and
-// the sign leaves again when its time is up. The software screen or the shown texture keeps that picture; a
-// renderer that cannot draw into textures keeps none, and the screenshot then waits for the next frame shown.
+// the sign leaves again when its time is up. The software screen keeps that picture; with a graphics card the
+// screenshot waits for the next frame shown.
 static void FollowScreenshotInWait() {
-  if (softwareScreen == nullptr && shownTexture == nullptr) return;
+  if (softwareScreen == nullptr) return;
   if (screenshotWanted) {
     screenshotWanted = 0;
     SaveScreenshot(1);
   }
-  if (ShowsScreenshotSign() != shownSign && shownTexture != nullptr) {
-    PresentWithRenderer(shownTexture, ShowsScreenshotSign());
-  } else if (ShowsScreenshotSign() != shownSign && !shownPicture.empty()) {
+  if (ShowsScreenshotSign() != shownSign && !shownPicture.empty()) {
     // The picture shown is sent again with or without the sign; the software screen holds the next frame's start.
     SDL_RenderFlush(renderer);
     std::vector<unsigned char> drawn(shownPicture.size());
