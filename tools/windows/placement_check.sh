@@ -13,7 +13,7 @@ sides=(linux windows)
 rm -rf "$work"
 
 display=:$((300 + RANDOM % 100))
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 export DISPLAY=$display
 children=()
@@ -23,7 +23,8 @@ cleanup() {
 }
 trap cleanup EXIT
 for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break || sleep 0.1; done
-# What a desktop's panel announces: the usable area, which SDL on X11 and Wine's display driver both read.
+# What a desktop's panel announces: the usable area, which SDL on X11 and Wine's display driver both read (kept
+# because of -noreset above: the X server would drop the properties when xprop, its only client, leaves).
 xprop -root -f _NET_NUMBER_OF_DESKTOPS 32c -set _NET_NUMBER_OF_DESKTOPS 1
 xprop -root -f _NET_CURRENT_DESKTOP 32c -set _NET_CURRENT_DESKTOP 0
 xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "0, 0, 1920, 1008"
