@@ -44,6 +44,21 @@ static int CreateTemporary(const std::string &path, std::string *temporary) {
   return -1;
 }
 
+// Why the file at path could not be replaced. Windows says "access denied" alike when another program holds the
+// file open, when it is read-only or not the player's to change, and when a folder stands in its place: the file
+// itself is asked which (a program holding it refuses even an open that shares everything).
+static int ReplaceFault(const std::string &path) {
+  if (GetLastError() != ERROR_ACCESS_DENIED) return KitSystemFault();
+  DWORD attributes = GetFileAttributesW(KitWide(path).c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return kitFaultOther;
+  HANDLE file = CreateFileW(KitWide(path).c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE)
+    return GetLastError() == ERROR_SHARING_VIOLATION ? kitFaultInUse : kitFaultNoPermission;
+  CloseHandle(file);
+  return kitFaultNoPermission;
+}
+
 int WriteFileAtomically(const char *gamePath, const unsigned char *bytes, int size) {
   if (size < 0 || (bytes == nullptr && size > 0)) return -1;
   std::string path = KitPath(gamePath);
@@ -63,7 +78,7 @@ int WriteFileAtomically(const char *gamePath, const unsigned char *bytes, int si
   // WRITE_THROUGH returns only once the move is on the disk, as the folder's fsync does on POSIX systems.
   if (good && !MoveFileExW(KitWide(temporary).c_str(), KitWide(path).c_str(),
                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    kitLastWriteFault = KitSystemFault();
+    kitLastWriteFault = ReplaceFault(path);
     good = false;
   }
   if (!good) {
