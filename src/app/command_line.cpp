@@ -66,16 +66,13 @@ int ReadCommandLine(int argc, char **argv, CommandLine *options) {
     } else if (std::strcmp(arg, "--window-scale") == 0 && hasValue && ReadScale(argv[i + 1]) > 0) {
       options->windowScale = ReadScale(argv[++i]);
     } else {
-      if (std::strcmp(arg, "--data") == 0)
-        std::fprintf(stderr, "tolven2: --data needs a folder\n");
-      else if (std::strcmp(arg, "--record") == 0)
-        std::fprintf(stderr, "tolven2: --record needs a file\n");
-      else if (std::strcmp(arg, "--language") == 0)
-        std::fprintf(stderr, "tolven2: --language needs ja or en\n");
-      else if (std::strcmp(arg, "--window-scale") == 0)
-        std::fprintf(stderr, "tolven2: --window-scale needs a whole number from 1 to 16\n");
-      else
-        std::fprintf(stderr, "tolven2: unknown option '%s'\n", arg);
+      // A program started from the desktop has no terminal: the player sees the box, stderr the line.
+      int fault = kitOptionUnknown;
+      if (std::strcmp(arg, "--data") == 0) fault = kitOptionNeedsFolder;
+      if (std::strcmp(arg, "--record") == 0) fault = kitOptionNeedsFile;
+      if (std::strcmp(arg, "--window-scale") == 0) fault = kitOptionNeedsScale;
+      if (std::strcmp(arg, "--language") == 0) fault = kitOptionNeedsLanguage;
+      ShowErrorMessage(kitErrorOption, arg, fault);
       std::fputs(kUsage, stderr);
       return 2;
     }

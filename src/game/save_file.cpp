@@ -94,8 +94,8 @@ int SaveSlot() {
   unsigned char disk[2 * kSlotRecordBytes];
   int size = EncodeSlotBytes(record, kSlotRecordBytes, disk);
   if (WriteFileAtomically(name, disk, size) == 0) return 0;
-  // The player asked for this save: besides the screen's notice, they are told where it could not go.
-  ShowErrorMessage(kitErrorSave, KitPath(name), 0);
+  // The player asked for this save: besides the screen's notice, they are told where it could not go and why.
+  ShowErrorMessage(kitErrorSave, KitPath(name), LastWriteFault());
   return -1;
 }
 

@@ -41,6 +41,8 @@ const int kitErrorNoSaveFolder = 3;   // path: the system's reason; the game goe
 const int kitErrorPicture = 4;        // path: the picture; detail: one of kitPicture...
 const int kitErrorSave = 5;           // path: the file the player's save could not be written to
 const int kitErrorAlreadyRunning = 6; // path: the folder of the saves the other copy holds
+const int kitErrorRecord = 7;         // path: the recording's file (--record); detail: one of kitFault...
+const int kitErrorOption = 8;         // path: the option as typed; detail: one of kitOption...
 // Why a picture cannot be loaded.
 const int kitPictureMissing = 0;
 const int kitPictureIsFolder = 1;
@@ -50,6 +52,18 @@ const int kitPictureCannotRead = 4;
 const int kitPictureTooLarge = 5;
 const int kitPictureEmpty = 6;
 const int kitPictureUnreadable = 7;
+// Why a file could not be written, from the system's own error.
+const int kitFaultOther = 0;
+const int kitFaultInUse = 1; // another program holds the file open
+const int kitFaultNoPermission = 2;
+const int kitFaultDiskFull = 3;
+const int kitFaultNoFolder = 4; // the folder it goes into does not exist
+// What is wrong with a command line.
+const int kitOptionUnknown = 0;
+const int kitOptionNeedsFolder = 1;   // --data without its folder
+const int kitOptionNeedsFile = 2;     // --record without its file
+const int kitOptionNeedsScale = 3;    // --window-scale without a factor from 1 to 16
+const int kitOptionNeedsLanguage = 4; // --language without ja or en
 // 1 once for each time the player asked to switch between window and full screen (Alt+Enter), else 0. The shell
 // polls it once per frame and switches as the settings screen's mode button does, so the choice is stored.
 int TakeWindowModeToggle();
@@ -153,3 +167,5 @@ void UseUtf8Arguments(int *argc, char ***argv);
 // a temporary file in the same folder, flushed and synced, renamed over the old one, then the folder synced.
 // 0 on success, -1 on failure (the old file is then untouched).
 int WriteFileAtomically(const char *gamePath, const unsigned char *bytes, int size);
+// Why the last WriteFileAtomically that failed did (one of kitFault...), for the player's message.
+int LastWriteFault();

@@ -25,6 +25,7 @@ static const int digitGroupXTable[8] = {51, 146, 187, 327, 353, 379, 404, 429};
 
 static const int kNoticeSaved = 11;
 static const int kNoticeSaveFailed = 12;
+static bool saveWritten = false; // whether the last save reached its file
 
 // The notice ends the save. Reached from the tutorial's end, it leads to the finale the first time and to the
 // title afterwards; reached any other way, there is no finale to show, so it leads to the title.
@@ -122,7 +123,8 @@ void UpdateSaveSlots() {
       break;
     case kSaving:
       // A failed save is told as such; its notice sends the player back to the panels.
-      if (SaveSlot() == 0) {
+      saveWritten = SaveSlot() == 0;
+      if (saveWritten) {
         OpenDialog(kNoticeSaved, 0, savedNoticeActions);
       } else {
         OpenDialog(kNoticeSaveFailed, 0, saveFailedNoticeActions);
@@ -132,7 +134,9 @@ void UpdateSaveSlots() {
       sceneStep = kSaveRereading;
       break;
     case kSaveRereading:
-      ReadSlotList();
+      // A failed save left the files as they were, and so the panels: one whose file another program holds open
+      // could not be read again and would show as empty.
+      if (saveWritten) ReadSlotList();
       sceneStep = kSaveNoticeWaiting;
       break;
     default: break;

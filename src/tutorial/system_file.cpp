@@ -63,40 +63,46 @@ void ReadSystemFile() {
   ApplyScreenModeOverride();
 }
 
+// The seven bytes the file holds for the values in memory, with this screen mode.
+static void SystemFileBytes(int screenMode, unsigned char *bytes) {
+  const int values[kSystemFileBytes] = {screenMode,      frameDelayMs / 10,     frameDelayMs % 10,
+                                        tutorialCleared, tutorialProgress / 10, tutorialProgress % 10,
+                                        systemSpare};
+  for (int i = 0; i < kSystemFileBytes; i++) bytes[i] = static_cast<unsigned char>(values[i]);
+}
+
 // Called at the end of a first opening, when the game-speed screen is left, by the tutorial finale and when the
 // tutorial's continue prompt opens. The file is replaced whole (a temporary file renamed over
 // it), so a crash or a full disk leaves the previous settings intact. The player is told nothing on failure.
 void WriteSystemFile() {
   // Once the player switches the mode in the game, that choice is theirs and is stored like any other.
   if (screenModeOverride >= 0 && fullScreen != screenModeOverride) screenModeOverride = -1;
-  int storedMode = screenModeOverride >= 0 ? storedFullScreen : fullScreen;
-  const unsigned char bytes[kSystemFileBytes] = {
-      static_cast<unsigned char>(storedMode),
-      static_cast<unsigned char>(frameDelayMs / 10),
-      static_cast<unsigned char>(frameDelayMs % 10),
-      static_cast<unsigned char>(tutorialCleared),
-      static_cast<unsigned char>(tutorialProgress / 10),
-      static_cast<unsigned char>(tutorialProgress % 10),
-      static_cast<unsigned char>(systemSpare),
-  };
+  unsigned char bytes[kSystemFileBytes];
+  SystemFileBytes(screenModeOverride >= 0 ? storedFullScreen : fullScreen, bytes);
   if (WriteFileAtomically(systemFilePath, bytes, kSystemFileBytes) != 0)
     std::fprintf(stderr, "tolven2: could not write the system file %s\n", KitPath(systemFilePath).c_str());
 }
 
 // Called after Alt+Enter: only the screen-mode byte changes, every other byte stays as last written (the tutorial
-// progress in memory may be ahead of or behind the stored one mid-lesson). Before the file exists (a first start)
-// nothing is written: the choice stays in memory and goes out with the opening's own write, so the next start is
-// still a first one.
+// progress in memory may be ahead of or behind the stored one mid-lesson). A damaged file shorter than seven bytes
+// is completed from the values in memory, so the file written is always whole. Before the file exists (a first
+// start) nothing is written: the choice stays in memory and goes out with the opening's own write, so the next
+// start is still a first one.
 void WriteScreenModeByte() {
   std::string path = KitPath(systemFilePath);
   FILE *file = KitOpenFile(path, "rb");
   if (file == nullptr) return;
-  // A file the game wrote holds seven bytes; a longer one is kept whole up to a sane size.
+  // A longer file is kept whole up to a sane size.
   unsigned char bytes[256];
   int size = static_cast<int>(std::fread(bytes, 1, sizeof bytes, file));
   std::fclose(file);
-  if (size < 1) size = 1;
-  bytes[0] = static_cast<unsigned char>(fullScreen);
+  unsigned char whole[kSystemFileBytes];
+  SystemFileBytes(fullScreen, whole);
+  // From the first field the file does not hold whole: half a pair would join a stored digit to a remembered one.
+  static const int fieldStart[kSystemFileBytes] = {0, 1, 1, 3, 4, 4, 6};
+  for (int i = size < kSystemFileBytes ? fieldStart[size] : size; i < kSystemFileBytes; i++) bytes[i] = whole[i];
+  if (size < kSystemFileBytes) size = kSystemFileBytes;
+  bytes[0] = whole[0];
   if (WriteFileAtomically(systemFilePath, bytes, size) != 0)
     std::fprintf(stderr, "tolven2: could not write the system file %s\n", path.c_str());
 }

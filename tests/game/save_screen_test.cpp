@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iostream>
+#include <memory>
 
 #include "app/shell.h"
 #include "core/scene_ids.h"
@@ -9,9 +11,12 @@
 #include "game/progression.h"
 #include "game/save_file.h"
 #include "game_test_util.h"
+#include "platform/common/kit_common.h"
 #include "platform/kit_headless.h"
 #include "render/renderer.h"
 #include "scenes/scenes.h"
+#include "support/held_file.h"
+#include "support/read_only_dir.h"
 #include "tutorial/presets.h"
 #include "tutorial/system_file.h"
 #include "tutorial/tutorial.h"
@@ -205,4 +210,73 @@ TEST(SaveScreen, FailedSaveShowsItsNoticeAndReturnsToTheChoice) {
   ClickSlot(sceneTable[kFirstSlotPanel + 1]);
   EXPECT_EQ(sceneStep, kSaveChosen);
   EXPECT_EQ(selectedSlot, 1);
+}
+
+// A failed save names the cause the system gave (not a guess such as a full disk) and leaves the files as they
+// were, so the panels stay as they were read: slot 1's file, which another program holds open and so cannot be
+// read again, still shows its record, and is intact once let go.
+TEST(SaveScreen, FailedSaveSaysWhyAndKeepsThePanels) {
+  const Bytes record = {0, 0, 5, 0, 2, 0, 0, 0, 7, 0, 1, 2, 0, 2, 0, 3, 0, 9, 0, 5, 1, 1, 3};
+  struct Case {
+    const char *fault;
+    int slot;  // the panel saved to
+    bool kept; // the file of slot 1 is still there afterwards
+  } cases[] = {{"another program is using the file", 0, true},
+               {"there is no permission to write there", 0, true},
+               {"the folder does not exist", 0, false},
+               {"the system refused the write", 1, true}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.fault);
+    GameFolder folder;
+    WriteBytes(folder.SavePath(1), record);
+    EnterSaveScreen();
+    ASSERT_EQ(sceneTable[kFirstSlotPanel].srcY, 0);
+    std::unique_ptr<HeldFile> held;
+    std::unique_ptr<ReadOnlyDirectory> readOnly;
+    std::string fault = c.fault;
+    if (fault == "another program is using the file") {
+      held = std::make_unique<HeldFile>(folder.SavePath(1));
+      if (!held->works) {
+        std::cout << "skipped: no program can hold a file against others on this system\n";
+        continue;
+      }
+    } else if (fault == "there is no permission to write there") {
+      readOnly = std::make_unique<ReadOnlyDirectory>(folder.path + "/save");
+      if (!readOnly->works) {
+        std::cout << "skipped: the save folder cannot be made read-only here\n";
+        continue;
+      }
+    } else if (fault == "the folder does not exist") {
+      fs::remove_all(fs::path(folder.path) / "save");
+    } else {
+      fs::create_directory(fs::path(folder.path) / "save" / "save2"); // a folder where slot 2's file goes
+    }
+    testing::internal::CaptureStderr();
+    ClickSlot(sceneTable[kFirstSlotPanel + c.slot]);
+    ClickSlot(sceneTable[kSaveButton]);
+    RunFrames(3);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(dialogType, 12);
+    std::string path = KitShownPath("save/save" + std::to_string(c.slot + 1));
+    EXPECT_NE(said.find("could not be saved to " + path + " (" + fault + ")"), std::string::npos) << said;
+    held.reset();
+    readOnly.reset();
+    if (!c.kept) continue;
+    EXPECT_EQ(sceneTable[kFirstSlotPanel].srcY, 0);
+    EXPECT_EQ(DigitMode(0, 2), 1);
+    EXPECT_EQ(DigitGlyph(0, 2), 5);
+    EXPECT_EQ(ReadBytes(folder.SavePath(1)), record);
+  }
+}
+
+// The cause of a failed write comes from the system's own error.
+TEST(SaveFile, AFailedWriteNamesTheSystemsReason) {
+  GameFolder folder;
+  fs::remove_all(fs::path(folder.path) / "save");
+  const unsigned char bytes[1] = {1};
+  ASSERT_EQ(WriteFileAtomically(".\\save\\save1", bytes, 1), -1);
+  EXPECT_EQ(LastWriteFault(), kitFaultNoFolder);
+  fs::create_directories(fs::path(folder.path) / "save" / "save1");
+  ASSERT_EQ(WriteFileAtomically(".\\save\\save1", bytes, 1), -1);
+  EXPECT_EQ(LastWriteFault(), kitFaultOther); // a folder stands where the file goes
 }

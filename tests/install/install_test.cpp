@@ -302,9 +302,15 @@ TEST(CommandLineTest, OptionsAnswerAndUnknownOnesFail) {
       {"--language", 2, "--language needs ja or en"},
       {"--language de", 2, "--language needs ja or en"},
       {"--language en --data /nonexistent", 1, "not a game folder"},
+      {"--data GAME --record /nonexistent/session.play", 1,
+       "the recording cannot be written to /nonexistent/session.play (the folder does not exist)"},
   };
+  TempGameFolder folder(true);
   for (const Case &c : cases) {
-    std::string command = std::string(TOLVEN2_PATH) + " " + c.args + " 2>&1";
+    std::string args = c.args;
+    if (args.find("GAME") != std::string::npos) args.replace(args.find("GAME"), 4, folder.path);
+    // The same reasons go to a message box, which SDL's dummy driver leaves out here.
+    std::string command = "SDL_VIDEODRIVER=dummy " + std::string(TOLVEN2_PATH) + " " + args + " 2>&1";
     std::FILE *pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string output;

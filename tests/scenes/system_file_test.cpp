@@ -130,6 +130,31 @@ TEST_F(SystemFile, AltEnterStoresTheScreenModeByteAlone) {
   EXPECT_EQ(ReadBytes("save/save0"), (Bytes{0, 1, 5, 0, 0, 7, 3}));
 }
 
+// A damaged file cut short (0 to 6 bytes, as a crash of another program or a full disk leaves it): Alt+Enter keeps
+// the bytes it holds, sets the mode and completes the rest from the values read at boot, so the file is whole.
+TEST_F(SystemFile, AltEnterCompletesAShortFileToSevenBytes) {
+  const Bytes stored = {0, 1, 5, 1, 1, 2, 3};
+  for (size_t length = 0; length < stored.size(); length++) {
+    SCOPED_TRACE(length);
+    WriteSaveFile(Bytes(stored.begin(), stored.begin() + length));
+    ReadSystemFile();
+    currentScene = 1000; // a scene with no cases: only the switch acts
+    HeadlessPressWindowModeToggle();
+    ASSERT_TRUE(Frames(1));
+    // What the boot read from the short file (missing fields are 0), with the mode switched on.
+    Bytes expected = {1, 0, 0, 0, 0, 0, 0};
+    for (size_t i = 1; i < length; i++) expected[i] = stored[i];
+    if (length == 2 || length == 5) expected[length - 1] = 0; // half a pair reads as a missing field
+    ASSERT_EQ(ReadBytes("save/save0"), expected);
+    // The completed file reads back as what the game holds.
+    int delay = frameDelayMs, progress = tutorialProgress;
+    ReadSystemFile();
+    EXPECT_EQ(fullScreen, 1);
+    EXPECT_EQ(frameDelayMs, delay);
+    EXPECT_EQ(tutorialProgress, progress);
+  }
+}
+
 // During a first start there is no file yet: the choice waits in memory for the opening's own write, so the next
 // start is still a first one.
 TEST_F(SystemFile, AltEnterBeforeTheFileExistsWritesNothingUntilTheOpeningDoes) {

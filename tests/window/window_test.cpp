@@ -59,17 +59,15 @@ std::vector<unsigned char> HeadlessReference() {
   return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// F12 during the reference frame: the one PNG it saved into screenshots/ (emptied first), as RGBA bytes, or
-// nothing when there is not exactly one or it is not 640 x 480.
-std::vector<unsigned char> ScreenshotOfReference() {
-  std::filesystem::remove_all("screenshots");
+void PushF12() {
   SDL_Event event{};
   event.type = SDL_KEYDOWN;
   event.key.keysym.sym = SDLK_F12;
   SDL_PushEvent(&event);
-  PumpMessages();
-  DrawReferenceFrame();
-  PresentFrame();
+}
+
+// The one PNG in screenshots/, as RGBA bytes, or nothing when there is not exactly one or it is not 640 x 480.
+std::vector<unsigned char> OnlyScreenshot() {
   std::vector<std::filesystem::path> shots;
   for (auto &entry : std::filesystem::directory_iterator("screenshots")) shots.push_back(entry.path());
   EXPECT_EQ(shots.size(), 1u);
@@ -91,6 +89,16 @@ std::vector<unsigned char> ScreenshotOfReference() {
   }
   SDL_FreeSurface(rgba);
   return saved;
+}
+
+// F12 during the reference frame: the one PNG it saved into screenshots/ (emptied first).
+std::vector<unsigned char> ScreenshotOfReference() {
+  std::filesystem::remove_all("screenshots");
+  PushF12();
+  PumpMessages();
+  DrawReferenceFrame();
+  PresentFrame();
+  return OnlyScreenshot();
 }
 
 class WindowTest : public ::testing::Test {
@@ -203,6 +211,48 @@ TEST_F(WindowTest, F12SavesTheFrameIntoScreenshots) {
   EXPECT_EQ(Differences(saved, shown, &first), 0) << first;
 }
 
+// F12 during a wait (and a movie, which waits the same way between its pictures) saves the picture on the screen,
+// not the next frame's start; a sign at the top right says so for a moment, in the window only, never in the file.
+TEST_F(WindowTest, F12DuringAWaitSavesTheShownPictureAndSignsItInTheWindowOnly) {
+  std::filesystem::remove_all("screenshots");
+  DrawReferenceFrame();
+  PresentFrame();
+  std::vector<unsigned char> shown = WindowFrame();
+  ClearScreen(); // the next frame has begun (black) when its scene waits
+  PushF12();
+  WaitMs(300);
+  std::vector<unsigned char> saved = OnlyScreenshot();
+  ASSERT_EQ(saved.size(), shown.size());
+  std::string first;
+  EXPECT_EQ(Differences(saved, shown, &first), 0) << first;
+  // The sign: pixels changed in the window, all of them in the top right corner.
+  std::vector<unsigned char> withSign = WindowFrame();
+  int inCorner = 0, elsewhere = 0;
+  for (int i = 0; i < 640 * 480; i++) {
+    if (std::memcmp(&withSign[i * 4], &shown[i * 4], 3) == 0) continue;
+    (i % 640 >= 596 && i / 640 < 40 ? inCorner : elsewhere)++;
+  }
+  EXPECT_GT(inCorner, 100);
+  EXPECT_EQ(elsewhere, 0);
+  // It leaves by itself while the wait goes on, and the frame begun before the wait is drawn on.
+  WaitMs(1500);
+  EXPECT_EQ(Differences(WindowFrame(), shown, &first), 0) << first;
+  PresentFrame();
+  EXPECT_GT(Differences(WindowFrame(), shown, &first), 640 * 480 / 2);
+}
+
+// The window the kit opens is placed by that rule from the display's usable area.
+TEST_F(WindowTest, TheWindowOpensWhereThePlacementRulePutsIt) {
+  SDL_Rect usable;
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+  int width = 0, height = 0, x = 0, y = 0, expectedX = 0, expectedY = 0;
+  SDL_GetWindowSize(KitSdlWindow(), &width, &height);
+  SDL_GetWindowPosition(KitSdlWindow(), &x, &y);
+  KitSdlWindowPlace(usable.x, usable.y, usable.w, usable.h, width, height, 0, &expectedX, &expectedY);
+  EXPECT_EQ(x, expectedX);
+  EXPECT_EQ(y, expectedY);
+}
+
 TEST(WindowFactorTest, TheLargestWholeMultipleThatFitsTheUsableDesktopWithTheFrame) {
   struct Case {
     int width, height, factor;
@@ -210,6 +260,37 @@ TEST(WindowFactorTest, TheLargestWholeMultipleThatFitsTheUsableDesktopWithTheFra
                {1366, 768, 1},  {1280, 1024, 1}, {1280, 1000, 1}, {800, 600, 1},   {640, 480, 1}};
   for (const Case &c : cases)
     EXPECT_EQ(KitSdlWindowFactor(c.width, c.height), c.factor) << c.width << " x " << c.height;
+}
+
+// The window with its frame inside the usable area, centred there, whatever part of the display a taskbar takes:
+// on a 1920 x 1080 display at 150 % with a taskbar 72 pixels high the picture ends above the taskbar, not at
+// y 1020 as when centred on the whole display. A copy running beside another opens a step down and right.
+TEST(WindowFactorTest, TheWindowOpensInsideTheUsableAreaAndACopyBesideAnotherStepsAside) {
+  struct Case {
+    const char *name;
+    int usableX, usableY, usableWidth, usableHeight, factor, cascade, x, y;
+  } cases[] = {
+      {"taskbar below", 0, 0, 1920, 1008, 2, 0, 320, 40},
+      {"taskbar below, a second copy", 0, 0, 1920, 1008, 2, 1, 368, 40},
+      {"no taskbar", 0, 0, 1920, 1080, 2, 0, 320, 76},
+      {"no taskbar, a second copy", 0, 0, 1920, 1080, 2, 1, 368, 112},
+      {"taskbar on the left", 60, 0, 1860, 1080, 2, 0, 350, 76},
+      {"taskbar on top", 0, 48, 1920, 1032, 2, 0, 320, 100},
+      {"second display to the right", 1920, 0, 1366, 728, 1, 0, 2283, 140},
+      {"larger than the area (--window-scale 3)", 0, 0, 1920, 1008, 3, 0, 8, 40},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    int width = 640 * c.factor, height = 480 * c.factor, x = 0, y = 0;
+    KitSdlWindowPlace(c.usableX, c.usableY, c.usableWidth, c.usableHeight, width, height, c.cascade, &x, &y);
+    EXPECT_EQ(x, c.x);
+    EXPECT_EQ(y, c.y);
+    // The title bar is never above the area, and a picture that fits ends inside it.
+    EXPECT_GE(y - 40, c.usableY);
+    EXPECT_GE(x - 8, c.usableX);
+    if (height + 48 <= c.usableHeight) EXPECT_LE(y + height + 8, c.usableY + c.usableHeight);
+    if (width + 16 <= c.usableWidth) EXPECT_LE(x + width + 8, c.usableX + c.usableWidth);
+  }
 }
 
 // Opened at 1x and 2x, and resized by the player to odd sizes: the picture is the headless frame enlarged by the
@@ -349,6 +430,24 @@ TEST_F(WindowTest, MoviesPlayInRealTimeAndBrokenOnesEndAtOnce) {
   EXPECT_EQ(PlayMovieFile(".\\GDF\\half", 1, 1), 0);
   EXPECT_LT(Seconds(start), 0.5);
   EXPECT_EQ(PumpMessages(), 0); // the game goes on
+}
+
+// F12 during a movie saves the movie's picture on the screen (a flat grey, centred on black), not the frame the
+// game draws after the movie.
+TEST_F(WindowTest, F12DuringAMovieSavesTheMoviesPicture) {
+  ASSERT_TRUE(MakeTestMovie("GDF/op1", 12, 24, 160, 120, 0));
+  std::filesystem::remove_all("screenshots");
+  PushF12();
+  EXPECT_EQ(PlayMovieFile(".\\GDF\\op1", 1, kitMovieWhole), 0);
+  DrawReferenceFrame();
+  PresentFrame();
+  std::vector<unsigned char> saved = OnlyScreenshot();
+  ASSERT_EQ(saved.size(), 640u * 480 * 4);
+  const unsigned char *centre = &saved[(240 * 640 + 320) * 4], *corner = &saved[0];
+  EXPECT_GT(centre[0], 0);
+  EXPECT_EQ(centre[0], centre[1]);
+  EXPECT_EQ(centre[1], centre[2]);
+  EXPECT_EQ(corner[0] | corner[1] | corner[2], 0);
 }
 
 void PushButton(Uint32 type, Uint8 button) {
@@ -545,7 +644,8 @@ TEST_F(WindowTest, TheDrawnPointerStaysOutOfScreenshots) {
   for (int y = 0; y < 480; y++) {
     for (int x = 0; x < 640; x++) {
       bool underPointer = x >= 220 && x < 232 && y >= 220 && y < 232;
-      if (underPointer) continue;
+      bool underSign = x >= 596 && y < 40; // the sign that the screenshot was saved
+      if (underPointer || underSign) continue;
       size_t i = (static_cast<size_t>(y) * 640 + x) * 4;
       ASSERT_EQ(shot[i], shown[i]) << x << "," << y;
     }

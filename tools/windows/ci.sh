@@ -5,7 +5,9 @@
 #      every saved file byte-identical to the Linux build's run of the same script;
 #   2. the GoogleTest programs built for Windows;
 #   3. the window: tolven2.exe on a virtual X display shows the same first picture as the Linux window, and a click
-#      leads on into the opening; then the same from the zip unpacked into an empty folder;
+#      leads on into the opening; then the same from the zip unpacked into an empty folder; where the window opens
+#      on a display whose taskbar takes its bottom rows, and a second copy from another folder beside it
+#      (tools/windows/placement_check.sh, the Linux window too);
 #   4. no ANSI file call in the build (tools/windows/ansi_calls.sh), and the unzipped game as a Japanese user plays
 #      it (tools/windows/player_cases.sh: folders and user names in Japanese and French letters, the message
 #      boxes, one copy at a time, stale temporary files, the program's resources).
@@ -152,6 +154,8 @@ rm -rf "$work/unzipped"
 mkdir -p "$work/unzipped"
 (cd "$work/unzipped" && unzip -q "$OLDPWD/build-windows/tolven2-windows-x64.zip")
 tools/windows/window_check.sh "$work/window-zip" "$work/unzipped/tolven2" || fail "window check of the unzipped package"
+echo "== Where the window opens"
+tools/windows/placement_check.sh "$work/placement" || fail "window placement"
 
 wineserver -k || true
 

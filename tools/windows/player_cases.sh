@@ -7,7 +7,8 @@
 #      a second copy started meanwhile ends (status 0) while the first runs on;
 #   2. a read-only game folder: the same files go to %APPDATA%\tolven2 (C:\users\田中\AppData\Roaming\tolven2);
 #   3. a temporary file a killed save left in save\ is gone after the next start;
-#   4. no game data beside the program, and no font: each shows its message box and ends with a non-zero status;
+#   4. no game data beside the program, no font, a mistyped option and a recording into a folder that does not
+#      exist: each shows its message box and ends with a non-zero status;
 # and, with the cross tools, the program's resources: icon, version information, manifest with DPI awareness.
 # Usage: player_cases.sh WORK (the zip is build-windows/tolven2-windows-x64.zip). Run as root (it makes the user).
 set -euo pipefail
@@ -169,11 +170,12 @@ chmod a+rx "$drive_c/Program Files (x86)"
 play_case 'C:\Program Files (x86)\tolven2' "$appdata/tolven2" "read-only folder, user $player"
 [ ! -e "$drive_c/Program Files (x86)/tolven2/save" ] || fail "the read-only folder got a save folder"
 
-# No data, no font: the message box (the only window with the game's title then), then a non-zero status.
-# $3: the exit status expected once the box is closed (1 without data; 255, main's -1, without a font).
+# No data, no font, a wrong command line: the message box (the only window with the game's title then), then a
+# non-zero status. $3: the exit status expected once the box is closed (1 without data; 255, main's -1, without a
+# font; 2 for an option the game does not know); $4: the command line's options.
 box_case() {
-  local folder="$1" name="$2" expected="$3"
-  (as_player bash -c "cd '$drive_c' && exec timeout 120 wine '$folder\\tolven2.exe'" >"$work/$name.log" 2>&1) &
+  local folder="$1" name="$2" expected="$3" options="${4:-}"
+  (as_player bash -c "cd '$drive_c' && exec timeout 120 wine '$folder\\tolven2.exe' $options" >"$work/$name.log" 2>&1) &
   local game=$!
   local box
   box=$(find_window 60)
@@ -192,6 +194,10 @@ box_case 'C:\データなし' "no data" 1
 unpack "$drive_c/フォントなし"
 as_player rm "$drive_c/フォントなし/tolven2/ipag.ttf"
 box_case 'C:\フォントなし\tolven2' "no font" 255
+box_case 'C:\ゲーム\tolven2' "mistyped option" 2 "-record"
+box_case 'C:\ゲーム\tolven2' "recording into a missing folder" 1 "--record 'C:\ない\記録.play'"
+grep -q 'C:\\ない\\記録.play (the folder does not exist)' "$work/recording into a missing folder.log" ||
+  fail "the recording's message does not name C:\\ない\\記録.play and its missing folder: $(cat "$work/recording into a missing folder.log")"
 
 echo "  player cases took $((SECONDS - begun)) s"
 if [ "$failures" -ne 0 ]; then

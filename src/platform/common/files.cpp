@@ -114,6 +114,11 @@ int RandomUpTo(int n) {
   }
 }
 
+int kitWindowCascade = 0;
+int kitLastWriteFault = kitFaultOther;
+
+int LastWriteFault() { return kitLastWriteFault; }
+
 std::string KitSaveFolderKey() {
   std::string folder = KitSaveFolder();
   if (folder.empty()) folder = KitDataFolder();

@@ -62,6 +62,18 @@ extern void (*kitErrorBox)(int error, const std::string &path, int detail);
 // A short name for this run's save folder (the data folder when there is none), the same for every copy of the
 // game that would write the same saves: a hash of its path, in hexadecimal.
 std::string KitSaveFolderKey();
+// This copy's place among the copies of the game that run beside each other with other saves (a copy unzipped
+// twice): 0 for the first, n when n others hold the places before it. ClaimSaveFolder takes the first free place
+// and holds it until the program ends; the window opens that many steps down and right, so every copy is seen.
+extern int kitWindowCascade;
+const int kitWindowCascadePlaces = 8;
+
+// The fault (kitFault...) of the file call that has just failed, from errno (files_posix.cpp) or from Windows' last
+// error (files_win32.cpp); WriteFileAtomically keeps it in kitLastWriteFault for LastWriteFault.
+int KitSystemFault();
+extern int kitLastWriteFault;
+// A host path as the player's system writes it, for messages: with backslashes on Windows, unchanged elsewhere.
+std::string KitShownPath(const std::string &hostPath);
 
 // The local time of a moment (files_posix.cpp, files_win32.cpp): 0, or -1 when the system cannot tell it.
 int KitLocalTime(std::time_t when, std::tm *out);

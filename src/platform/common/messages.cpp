@@ -25,6 +25,35 @@ static std::string PictureFault(int detail, bool japanese) {
   }
 }
 
+static std::string WriteFault(int detail, bool japanese) {
+  switch (detail) {
+    case kitFaultInUse:
+      return japanese ? u8"ほかのプログラムがファイルを使用中です" : "another program is using the file";
+    case kitFaultNoPermission:
+      return japanese ? u8"書き込む権限がありません" : "there is no permission to write there";
+    case kitFaultDiskFull: return japanese ? u8"ディスクがいっぱいです" : "the disk is full";
+    case kitFaultNoFolder: return japanese ? u8"フォルダーがありません" : "the folder does not exist";
+    default: return japanese ? u8"システムが書き込みを受け付けません" : "the system refused the write";
+  }
+}
+
+static std::string OptionFault(int detail, const std::string &option, bool japanese) {
+  switch (detail) {
+    case kitOptionNeedsFolder:
+      return japanese ? u8"--data のあとにフォルダーを指定してください" : "--data needs a folder";
+    case kitOptionNeedsFile:
+      return japanese ? u8"--record のあとにファイルを指定してください" : "--record needs a file";
+    case kitOptionNeedsScale:
+      return japanese ? u8"--window-scale のあとに 1 から 16 までの整数を指定してください"
+                      : "--window-scale needs a whole number from 1 to 16";
+    case kitOptionNeedsLanguage:
+      return japanese ? u8"--language のあとに ja（日本語）か en（英語）を指定してください"
+                      : "--language needs ja or en";
+    default:
+      return japanese ? u8"「" + option + u8"」というオプションはありません" : "unknown option '" + option + "'";
+  }
+}
+
 std::string KitErrorText(int error, const std::string &path, int detail, bool japanese) {
   switch (error) {
     case kitErrorNoData:
@@ -53,9 +82,16 @@ std::string KitErrorText(int error, const std::string &path, int detail, bool ja
                       : "tolven2: the picture " + path + " cannot be loaded (" + PictureFault(detail, false) +
                             "), so the game ends.";
     case kitErrorSave:
-      return japanese ? path + u8" に保存できませんでした。フォルダーに書き込めないか、ディスクがいっぱいです。"
-                      : "tolven2: the game could not be saved to " + path +
-                            " (the folder cannot be written or the disk is full).";
+      return japanese ? path + u8" に保存できませんでした（" + WriteFault(detail, true) + u8"）。"
+                      : "tolven2: the game could not be saved to " + path + " (" + WriteFault(detail, false) + ").";
+    case kitErrorRecord:
+      return japanese ? u8"記録ファイル " + path + u8" を作れないため（" + WriteFault(detail, true) +
+                            u8"）、ゲームを終了します。"
+                      : "tolven2: the recording cannot be written to " + path + " (" + WriteFault(detail, false) +
+                            "), so the game ends.";
+    case kitErrorOption:
+      return japanese ? OptionFault(detail, path, true) + u8"。使えるオプションは tolven2 --help で表示されます。"
+                      : "tolven2: " + OptionFault(detail, path, false);
     default:
       return japanese ? u8"ゲームはすでに起動しています。" + path + u8" のセーブを使うゲームは一つだけ動かせます。"
                       : "tolven2: the game is already running with the saves in " + path + "; this copy ends.";
@@ -73,7 +109,9 @@ bool KitPlayerReadsJapanese() {
 void (*kitErrorBox)(int error, const std::string &path, int detail) = nullptr;
 
 int ShowErrorMessage(int error, const std::string &path, int detail) {
-  std::fprintf(stderr, "%s\n", KitErrorText(error, path, detail, false).c_str());
-  if (kitErrorBox != nullptr) kitErrorBox(error, path, detail);
+  // Paths as the player's system writes them; the reason of kitErrorNoSaveFolder and an option are texts.
+  std::string shown = error == kitErrorNoSaveFolder || error == kitErrorOption ? path : KitShownPath(path);
+  std::fprintf(stderr, "%s\n", KitErrorText(error, shown, detail, false).c_str());
+  if (kitErrorBox != nullptr) kitErrorBox(error, shown, detail);
   return 0;
 }

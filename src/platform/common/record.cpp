@@ -105,7 +105,7 @@ int RecordSession(const char *path) {
   if (file != nullptr) return -1;
   file = KitOpenFile(path, "wb");
   if (file == nullptr) {
-    std::fprintf(stderr, "%s: cannot write the recording\n", path);
+    ShowErrorMessage(kitErrorRecord, path, KitSystemFault());
     return -1;
   }
   frameOpen = pendingToggle = pendingDateValid = lastDateValid = 0;

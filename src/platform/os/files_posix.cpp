@@ -33,11 +33,22 @@ int WriteFileAtomically(const char *gamePath, const unsigned char *bytes, int si
   // Named "save0.XXXXXX.tmp", so that one a killed run left behind is known as such at the next start.
   std::string temporary = path + ".XXXXXX.tmp";
   int fd = mkstemps(&temporary[0], 4);
-  if (fd < 0) return -1;
+  if (fd < 0) {
+    kitLastWriteFault = KitSystemFault();
+    return -1;
+  }
   fchmod(fd, 0644);
   bool good = WriteAll(fd, bytes, size) == 0 && fsync(fd) == 0;
-  if (close(fd) != 0) good = false;
-  if (!good || rename(temporary.c_str(), path.c_str()) != 0) {
+  if (!good) kitLastWriteFault = KitSystemFault();
+  if (close(fd) != 0 && good) {
+    kitLastWriteFault = KitSystemFault();
+    good = false;
+  }
+  if (good && rename(temporary.c_str(), path.c_str()) != 0) {
+    kitLastWriteFault = KitSystemFault();
+    good = false;
+  }
+  if (!good) {
     unlink(temporary.c_str());
     return -1;
   }
@@ -50,6 +61,22 @@ int WriteFileAtomically(const char *gamePath, const unsigned char *bytes, int si
   if (kitWriteHook != nullptr) kitWriteHook(gamePath);
   return 0;
 }
+
+int KitSystemFault() {
+  switch (errno) {
+    case EBUSY:
+    case ETXTBSY: return kitFaultInUse;
+    case EACCES:
+    case EPERM:
+    case EROFS: return kitFaultNoPermission;
+    case ENOSPC:
+    case EDQUOT: return kitFaultDiskFull;
+    case ENOENT: return kitFaultNoFolder;
+    default: return kitFaultOther;
+  }
+}
+
+std::string KitShownPath(const std::string &hostPath) { return hostPath; }
 
 int KitLocalTime(std::time_t when, std::tm *out) { return localtime_r(&when, out) != nullptr ? 0 : -1; }
 

@@ -44,23 +44,72 @@ static int CreateTemporary(const std::string &path, std::string *temporary) {
   return -1;
 }
 
+// Why the file at path could not be replaced. Windows says "access denied" alike when another program holds the
+// file open, when it is read-only or not the player's to change, and when a folder stands in its place: the file
+// itself is asked which (a program holding it refuses even an open that shares everything).
+static int ReplaceFault(const std::string &path) {
+  if (GetLastError() != ERROR_ACCESS_DENIED) return KitSystemFault();
+  DWORD attributes = GetFileAttributesW(KitWide(path).c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return kitFaultOther;
+  HANDLE file = CreateFileW(KitWide(path).c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE)
+    return GetLastError() == ERROR_SHARING_VIOLATION ? kitFaultInUse : kitFaultNoPermission;
+  CloseHandle(file);
+  return kitFaultNoPermission;
+}
+
 int WriteFileAtomically(const char *gamePath, const unsigned char *bytes, int size) {
   if (size < 0 || (bytes == nullptr && size > 0)) return -1;
   std::string path = KitPath(gamePath);
   if (path.empty()) return -1; // no folder for saves on this machine
   std::string temporary;
   int fd = CreateTemporary(path, &temporary);
-  if (fd < 0) return -1;
+  if (fd < 0) {
+    kitLastWriteFault = KitSystemFault();
+    return -1;
+  }
   bool good = WriteAll(fd, bytes, size) == 0 && _commit(fd) == 0;
-  if (_close(fd) != 0) good = false;
+  if (!good) kitLastWriteFault = KitSystemFault();
+  if (_close(fd) != 0 && good) {
+    kitLastWriteFault = KitSystemFault();
+    good = false;
+  }
   // WRITE_THROUGH returns only once the move is on the disk, as the folder's fsync does on POSIX systems.
-  if (!good || !MoveFileExW(KitWide(temporary).c_str(), KitWide(path).c_str(),
-                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  if (good && !MoveFileExW(KitWide(temporary).c_str(), KitWide(path).c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    kitLastWriteFault = ReplaceFault(path);
+    good = false;
+  }
+  if (!good) {
     _wunlink(KitWide(temporary).c_str());
     return -1;
   }
   if (kitWriteHook != nullptr) kitWriteHook(gamePath);
   return 0;
+}
+
+// The C library's calls leave Windows' own error behind them, which tells more than errno does.
+int KitSystemFault() {
+  switch (GetLastError()) {
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_USER_MAPPED_FILE: return kitFaultInUse;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT: return kitFaultNoPermission;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return kitFaultDiskFull;
+    case ERROR_PATH_NOT_FOUND: return kitFaultNoFolder;
+    default: return kitFaultOther;
+  }
+}
+
+std::string KitShownPath(const std::string &hostPath) {
+  std::string shown = hostPath;
+  for (char &c : shown) {
+    if (c == '/') c = '\\';
+  }
+  return shown;
 }
 
 int KitLocalTime(std::time_t when, std::tm *out) { return localtime_s(out, &when) == 0 ? 0 : -1; }

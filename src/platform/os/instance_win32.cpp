@@ -1,7 +1,8 @@
 // One copy of the game per save folder on Windows: the first copy makes a named mutex after its save folder and
 // holds it until it exits (Windows lets it go however the process ends); a second copy finds the mutex there,
 // brings the first copy's window to the front and ends, or says that the game is already running while that window
-// is not shown yet.
+// is not shown yet. Copies with other saves run beside it, each holding a numbered place (another such mutex) that
+// sets where its window opens.
 #include <windows.h>
 
 #include <string>
@@ -19,6 +20,15 @@ int ClaimSaveFolder() {
   if (mutex == nullptr) return 1; // the check cannot be made; the game runs as it always did
   if (GetLastError() != ERROR_ALREADY_EXISTS) {
     held = mutex;
+    for (int n = 0; n < kitWindowCascadePlaces; n++) {
+      HANDLE place = CreateMutexW(nullptr, FALSE, KitWide("Local\\tolven2-window-" + std::to_string(n)).c_str());
+      if (place == nullptr) break;
+      if (GetLastError() != ERROR_ALREADY_EXISTS) {
+        kitWindowCascade = n; // the handle is held until the program ends
+        break;
+      }
+      CloseHandle(place);
+    }
     return 1;
   }
   CloseHandle(mutex);

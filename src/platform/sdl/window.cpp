@@ -40,6 +40,7 @@ static int lastSurfaceWidth = 0, lastSurfaceHeight = 0;
 // frame (a still screen) is not sent again.
 static std::vector<unsigned char> shownPicture;
 static int shownPointer = -1;
+static int shownSign = 0; // whether the screenshot's sign went over it
 static std::string caption;
 static int windowedWanted = 1;
 static int windowScaleWanted = 0; // the player's factor (--window-scale), 0 for the desktop's largest that fits
@@ -48,6 +49,9 @@ int started = 0;
 int windowClosed = 0;
 static int pendingModeToggles = 0;
 static int screenshotWanted = 0;
+// Until when the sign that a screenshot was saved stays on the screen (SDL ticks; 0 when it is not shown).
+const Uint64 kScreenshotSignMs = 1500;
+static Uint64 screenshotSignUntil = 0;
 static int inputPressed = 0; // bits of the last press seen while waiting for input
 static int cursorShown = 1;  // as the game last set it: the drawn pointer is never shown while it hides the cursor
 static int pointerX = 0, pointerY = 0; // the pointer as the game last read it
@@ -119,12 +123,45 @@ int KitSdlWindowFactor(int usableWidth, int usableHeight) {
   return factor > 1 ? factor : 1;
 }
 
-// The player's factor, or the largest whole one for the desktop's usable area (without taskbars and docks).
+void KitSdlWindowPlace(int usableX, int usableY, int usableWidth, int usableHeight, int width, int height,
+                       int cascade, int *x, int *y) {
+  // The frame as the factor reserves it: the edges share its width, the title bar takes the rest of its height.
+  const int edge = kWindowFrameWidth / 2, titleBar = kWindowFrameHeight - edge;
+  int outerWidth = width + kWindowFrameWidth, outerHeight = height + kWindowFrameHeight;
+  int step = cascade * kWindowFrameHeight;
+  int left = usableX + (usableWidth - outerWidth) / 2 + step;
+  int top = usableY + (usableHeight - outerHeight) / 2 + step;
+  // Inside the usable area where it fits; a window larger than the area keeps its title bar on the screen.
+  if (left > usableX + usableWidth - outerWidth) left = usableX + usableWidth - outerWidth;
+  if (top > usableY + usableHeight - outerHeight) top = usableY + usableHeight - outerHeight;
+  if (left < usableX) left = usableX;
+  if (top < usableY) top = usableY;
+  *x = left + edge;
+  *y = top + titleBar;
+}
+
+// The usable area (without taskbars and docks) of the display the window is on, or of the first one.
+static int UsableArea(SDL_Rect *usable) {
+  int display = window != nullptr ? SDL_GetWindowDisplayIndex(window) : 0;
+  return SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, usable);
+}
+
+// The player's factor, or the largest whole one for the usable area.
 static int ChooseWindowFactor() {
   if (windowScaleWanted > 0) return windowScaleWanted;
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+  if (UsableArea(&usable) != 0) return 1;
   return KitSdlWindowFactor(usable.w, usable.h);
+}
+
+// Where the window at its factor opens: centred in the usable area, so that no taskbar covers it, and moved on by
+// this copy's place among copies running beside each other.
+static void WindowPosition(int *x, int *y) {
+  SDL_Rect usable;
+  *x = *y = SDL_WINDOWPOS_CENTERED;
+  if (UsableArea(&usable) != 0) return;
+  KitSdlWindowPlace(usable.x, usable.y, usable.w, usable.h, kitScreenWidth * windowFactor,
+                    kitScreenHeight * windowFactor, kitWindowCascade, x, y);
 }
 
 int SetWindowedMode(int windowed) {
@@ -134,7 +171,9 @@ int SetWindowedMode(int windowed) {
     SDL_SetWindowFullscreen(window, 0);
     SDL_SetWindowBordered(window, SDL_TRUE);
     SDL_SetWindowSize(window, kitScreenWidth * windowFactor, kitScreenHeight * windowFactor);
-    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    int x, y;
+    WindowPosition(&x, &y);
+    SDL_SetWindowPosition(window, x, y);
   } else {
     // The window first covers the desktop by itself: without a window manager (a bare X server such as Xvfb) the
     // full-screen request below changes nothing on the screen, while SDL already takes the desktop's size.
@@ -180,8 +219,10 @@ int StartKit() {
   // The player may resize it, down to the picture's own size: the picture then keeps the largest whole factor
   // that fits, centred on black.
   windowFactor = ChooseWindowFactor();
-  window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            kitScreenWidth * windowFactor, kitScreenHeight * windowFactor, KitSdlWindowFlags());
+  int x, y;
+  WindowPosition(&x, &y);
+  window = SDL_CreateWindow(caption.c_str(), x, y, kitScreenWidth * windowFactor, kitScreenHeight * windowFactor,
+                            KitSdlWindowFlags());
   if (window == nullptr) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return -1;
@@ -218,6 +259,7 @@ int StartKit() {
   KitSeedRandom(static_cast<uint32_t>(SDL_GetPerformanceCounter()));
   KitSdlStartSound();
   windowClosed = 0;
+  screenshotSignUntil = 0;
   buttonsLatched = escapeLatched = escapePressed = 0;
   KitInputReset();
   nextFrameTicks = 0;
@@ -330,7 +372,8 @@ void KitSdlHandleEvent(const SDL_Event &event) {
     case SDL_QUIT: windowClosed = 1; break;
     case SDL_KEYDOWN:
       if (event.key.repeat) break;
-      inputPressed |= 8;
+      // A screenshot taken during a wait for input leaves the wait waiting.
+      if (event.key.keysym.sym != SDLK_F12) inputPressed |= 8;
       if ((event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) &&
           (event.key.keysym.mod & KMOD_ALT)) {
         pendingModeToggles++;
@@ -447,13 +490,24 @@ static int ReadFrame(unsigned char *rgba, int fromWindow) {
   return result;
 }
 
-// F12: the frame about to be shown goes into screenshots/ beside the saves, under the date and time.
-static void SaveScreenshot() {
+// The picture last sent to the window (without the drawn pointer or the screenshot's sign), as RGBA bytes: only the
+// software screen keeps it; a graphics card's back buffer holds nothing once it has been shown.
+static int ReadShownPicture(unsigned char *rgba) {
+  if (softwareScreen == nullptr ||
+      shownPicture.size() != static_cast<size_t>(softwareScreen->pitch) * kitScreenHeight)
+    return -1;
+  return SDL_ConvertPixels(kitScreenWidth, kitScreenHeight, softwareScreen->format->format, shownPicture.data(),
+                           softwareScreen->pitch, SDL_PIXELFORMAT_RGBA32, rgba, kitScreenWidth * 4);
+}
+
+// F12: the frame into screenshots/ beside the saves, under the date and time. shown: the frame already on the
+// screen (during a wait), else the frame about to be shown.
+static void SaveScreenshot(int shown) {
   std::string folder = KitScreenshotFolder();
   if (folder.empty()) return;
   unsigned char *rgba = static_cast<unsigned char *>(SDL_malloc(kitScreenWidth * kitScreenHeight * 4));
   if (rgba == nullptr) return;
-  if (ReadFrame(rgba, 0) == 0) {
+  if ((shown ? ReadShownPicture(rgba) : ReadFrame(rgba, 0)) == 0) {
     std::error_code error;
     std::filesystem::create_directory(std::filesystem::u8path(folder), error); // UTF-8 on every system
     char name[64];
@@ -465,7 +519,10 @@ static void SaveScreenshot() {
       path = stem + "-" + std::to_string(n) + ".png";
     SDL_Surface *frame = SDL_CreateRGBSurfaceWithFormatFrom(rgba, kitScreenWidth, kitScreenHeight, 32,
                                                             kitScreenWidth * 4, SDL_PIXELFORMAT_RGBA32);
-    if (frame != nullptr && IMG_SavePNG(frame, path.c_str()) == 0) KitSdlScreenshotSaved(path);
+    if (frame != nullptr && IMG_SavePNG(frame, path.c_str()) == 0) {
+      KitSdlScreenshotSaved(path);
+      screenshotSignUntil = SDL_GetTicks64() + kScreenshotSignMs;
+    }
     if (frame != nullptr) SDL_FreeSurface(frame);
   }
   SDL_free(rgba);
@@ -503,6 +560,15 @@ static void DrawPointerWithRenderer() {
   SDL_SetRenderDrawBlendMode(renderer, mode);
 }
 
+// A rectangle of the picture's pixels filled on the window's surface, where the picture sits at its scale.
+static void FillPictureRect(SDL_Surface *surface, const Placement &place, const SDL_Rect &rect, Uint32 colour) {
+  SDL_Rect scaled{place.x + rect.x * place.width / kitScreenWidth,
+                  place.y + rect.y * place.height / kitScreenHeight,
+                  (rect.w * place.width + kitScreenWidth - 1) / kitScreenWidth,
+                  (rect.h * place.height + kitScreenHeight - 1) / kitScreenHeight};
+  SDL_FillRect(surface, &scaled, colour);
+}
+
 static void DrawPointerOnSurface(SDL_Surface *surface, const Placement &place) {
   SDL_Rect clip{place.x, place.y, place.width, place.height};
   SDL_SetClipRect(surface, &clip);
@@ -511,21 +577,50 @@ static void DrawPointerOnSurface(SDL_Surface *surface, const Placement &place) {
     for (int row = 0; row < kPointerRows; row++) {
       SDL_Rect rect;
       PointerRow(row, inner, &rect);
-      if (rect.w <= 0) continue;
-      SDL_Rect scaled{place.x + rect.x * place.width / kitScreenWidth,
-                      place.y + rect.y * place.height / kitScreenHeight,
-                      (rect.w * place.width + kitScreenWidth - 1) / kitScreenWidth,
-                      (place.height + kitScreenHeight - 1) / kitScreenHeight};
-      SDL_FillRect(surface, &scaled, colour);
+      if (rect.w > 0) FillPictureRect(surface, place, rect, colour);
     }
   }
   SDL_SetClipRect(surface, nullptr);
 }
 
-// Shows what has been drawn: the software screen is copied into the window at its place, on black.
+// The sign that a screenshot was saved: a small camera, black edged, at the picture's top right corner, in the
+// picture's pixels (each rectangle over the ones before). Like the drawn pointer it goes over the shown frame only.
+static const SDL_Rect screenshotSignRects[] = {{606, 5, 10, 5},  {602, 8, 32, 24},  {607, 6, 8, 4},
+                                               {603, 9, 30, 22}, {611, 12, 14, 14}, {614, 15, 8, 8}};
+static const int screenshotSignWhite[] = {0, 0, 1, 1, 0, 1};
+const int kScreenshotSignRects = 6;
+static int ShowsScreenshotSign() { return screenshotSignUntil != 0 && SDL_GetTicks64() < screenshotSignUntil; }
+
+static void DrawSignWithRenderer() {
+  Uint8 r, g, b, a;
+  SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
+  for (int i = 0; i < kScreenshotSignRects; i++) {
+    Uint8 level = screenshotSignWhite[i] ? 255 : 0;
+    SDL_SetRenderDrawColor(renderer, level, level, level, 255);
+    SDL_RenderFillRect(renderer, &screenshotSignRects[i]);
+  }
+  SDL_SetRenderDrawColor(renderer, r, g, b, a);
+}
+
+static void DrawSignOnSurface(SDL_Surface *surface, const Placement &place) {
+  for (int i = 0; i < kScreenshotSignRects; i++) {
+    Uint8 level = screenshotSignWhite[i] ? 255 : 0;
+    FillPictureRect(surface, place, screenshotSignRects[i], SDL_MapRGB(surface->format, level, level, level));
+  }
+}
+
+// Shows what has been drawn: the software screen is copied into the window at its place, on black. A screenshot
+// asked for meanwhile is taken of this frame (a movie's too), before the pointer and the sign go over it.
 void KitSdlShowFrame() {
+  if (screenshotWanted) {
+    screenshotWanted = 0;
+    SaveScreenshot(0);
+  }
+  int sign = ShowsScreenshotSign();
+  if (!sign) screenshotSignUntil = 0;
   if (softwareScreen == nullptr) {
     if (ShowsDrawnPointer()) DrawPointerWithRenderer();
+    if (sign) DrawSignWithRenderer();
     SDL_RenderPresent(renderer);
     return;
   }
@@ -540,11 +635,12 @@ void KitSdlShowFrame() {
   size_t pictureBytes = static_cast<size_t>(softwareScreen->pitch) * softwareScreen->h;
   const unsigned char *picture = static_cast<const unsigned char *>(softwareScreen->pixels);
   int pointer = ShowsDrawnPointer() ? pointerY * 65536 + pointerX : -1;
-  if (!fresh && pointer == shownPointer && shownPicture.size() == pictureBytes &&
+  if (!fresh && pointer == shownPointer && sign == shownSign && shownPicture.size() == pictureBytes &&
       std::memcmp(shownPicture.data(), picture, pictureBytes) == 0)
     return;
   shownPicture.assign(picture, picture + pictureBytes);
   shownPointer = pointer;
+  shownSign = sign;
   int whole = bordered && fresh;
   if (whole) SDL_FillRect(surface, nullptr, 0);
   lastSurface = surface;
@@ -557,6 +653,7 @@ void KitSdlShowFrame() {
     SDL_BlitScaled(softwareScreen, nullptr, surface, &dest); // nearest neighbour
   }
   if (ShowsDrawnPointer()) DrawPointerOnSurface(surface, place);
+  if (sign) DrawSignOnSurface(surface, place);
   if (whole) {
     SDL_UpdateWindowSurface(window);
   } else {
@@ -584,10 +681,6 @@ static void PaceFrame() {
 
 int PresentFrame() {
   if (!started) return 0;
-  if (screenshotWanted) {
-    screenshotWanted = 0;
-    SaveScreenshot();
-  }
   KitSdlShowFrame();
   PaceFrame();
   return 0;
@@ -660,6 +753,26 @@ int IsKeyDown(int key) {
   return down ? 1 : 0;
 }
 
+// During a wait nothing new is drawn: F12 saves the picture on the screen at once and the sign goes over it, and
+// the sign leaves again when its time is up. The software screen keeps that picture; with a graphics card the
+// screenshot waits for the next frame shown.
+static void FollowScreenshotInWait() {
+  if (softwareScreen == nullptr) return;
+  if (screenshotWanted) {
+    screenshotWanted = 0;
+    SaveScreenshot(1);
+  }
+  if (ShowsScreenshotSign() != shownSign && !shownPicture.empty()) {
+    // The picture shown is sent again with or without the sign; the software screen holds the next frame's start.
+    SDL_RenderFlush(renderer);
+    std::vector<unsigned char> drawn(shownPicture.size());
+    std::memcpy(drawn.data(), softwareScreen->pixels, drawn.size());
+    std::memcpy(softwareScreen->pixels, shownPicture.data(), drawn.size());
+    KitSdlShowFrame();
+    std::memcpy(softwareScreen->pixels, drawn.data(), drawn.size());
+  }
+}
+
 // Blocks for the full time while the window stays responsive; a close ends the wait early and is reported by the
 // next PumpMessages, and Escape ends it early too (the game reads the latched key and quits).
 int WaitMs(int ms) {
@@ -668,7 +781,9 @@ int WaitMs(int ms) {
     Uint64 now = SDL_GetTicks64();
     if (now >= end || windowClosed || escapePressed) return 0;
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(end - now))) KitSdlHandleEvent(event);
+    // Woken at least every 100 ms, so that the screenshot's sign leaves in its time.
+    if (SDL_WaitEventTimeout(&event, end - now < 100 ? static_cast<int>(end - now) : 100)) KitSdlHandleEvent(event);
+    FollowScreenshotInWait();
   }
 }
 
@@ -690,10 +805,12 @@ int WaitAnyInput() {
   PumpMessages();
   while (!windowClosed && !escapePressed && AnythingHeld()) {
     if (SDL_WaitEventTimeout(&event, 100)) KitSdlHandleEvent(event);
+    FollowScreenshotInWait();
   }
   inputPressed = 0;
   while (!windowClosed && !escapePressed && inputPressed == 0) {
     if (SDL_WaitEventTimeout(&event, 100)) KitSdlHandleEvent(event);
+    FollowScreenshotInWait();
     KitSdlFollowHost(); // the wait for a click may be long: a hidden page pauses it too
   }
   buttonsLatched = 0;
