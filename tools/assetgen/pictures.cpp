@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "art.h"
+#include "words.h"
 
 struct PictureMaker {
   const char *path;
@@ -121,6 +122,7 @@ bool HasPainter(const char *path) { return FindMaker(path) != nullptr; }
 Canvas MakePicture(const AssetEntry &entry) {
   Canvas c = NewCanvas(entry.width, entry.height, entry.keyX >= 0 ? keyColour : inkBlack);
   const PictureMaker *maker = FindMaker(entry.path);
+  ClearTextBox();
   if (maker) {
     maker->paint(c);
   } else {
