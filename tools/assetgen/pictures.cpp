@@ -123,11 +123,13 @@ Canvas MakePicture(const AssetEntry &entry) {
   Canvas c = NewCanvas(entry.width, entry.height, entry.keyX >= 0 ? keyColour : inkBlack);
   const PictureMaker *maker = FindMaker(entry.path);
   ClearTextBox();
+  SetPictureCanvas(&c);
   if (maker) {
     maker->paint(c);
   } else {
     FillRect(c, 0, 0, c.width, c.height, inkGrey);
     DrawText(c, 2, 2, entry.path, 12, inkWhite);
   }
+  SetPictureCanvas(nullptr);
   return c;
 }

@@ -49,6 +49,7 @@ int DrawText(Canvas &c, int x, int y, const std::string &asked, int size, uint32
              uint32_t outlineColour) {
   TTF_Font *font = FontOfSize(size);
   std::string text = PictureWords(asked);
+  if (text.empty()) NotePaintedText({asked, text, x, y, 0, 0, size, 0, 0, 0, 0, false}, &c); // a word left out
   if (!font || text.empty()) return 0;
   SDL_Surface *rendered = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
   if (!rendered) return 0;
@@ -74,7 +75,8 @@ int DrawText(Canvas &c, int x, int y, const std::string &asked, int size, uint32
   if (right >= 0) {
     int ring = outline ? 1 : 0;
     NotePaintedText({asked, text, x + left - ring, y + top - ring, right - left + 1 + 2 * ring,
-                     bottom - top + 1 + 2 * ring, size, 0, 0, 0, 0});
+                     bottom - top + 1 + 2 * ring, size, 0, 0, 0, 0, false},
+                    &c);
   }
   if (outline) {
     for (int yy = -1; yy <= h; ++yy)

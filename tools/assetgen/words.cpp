@@ -195,7 +195,7 @@ static const PictureWordsRow englishPictureWords[] = {
     {"－ データなし －", "- Empty -"},
     {"第", "Day"},
     {"日", ""},
-    {"円", "yen"},
+    {"円", "YEN"}, // in capitals beside Lv and EXP, and clear of the label's bottom edge
     // Result and level-up panels.
     {"勝負の結果", "Contest Results"},
     {"経過ターン", "Turns"},
@@ -254,6 +254,7 @@ static int pictureLanguage = pictureJapanese;
 static bool recording = false;
 static std::vector<PaintedText> painted;
 static int boxX, boxY, boxWidth, boxHeight;
+static const void *pictureCanvas = nullptr;
 
 static const std::map<std::string_view, std::string_view> &EnglishByJapanese() {
   static const std::map<std::string_view, std::string_view> table = [] {
@@ -269,7 +270,14 @@ int CurrentPictureLanguage() { return pictureLanguage; }
 
 bool HasEnglishWords(const std::string &japanese) { return EnglishByJapanese().count(japanese) != 0; }
 
+std::vector<std::string> JapanesePictureWords() {
+  std::vector<std::string> keys;
+  for (const PictureWordsRow &row : englishPictureWords) keys.push_back(row.japanese);
+  return keys;
+}
+
 std::string PictureWords(const std::string &japanese) {
+  if (pictureLanguage == pictureNoWords) return "";
   if (pictureLanguage != pictureEnglish) return japanese;
   auto found = EnglishByJapanese().find(japanese);
   return found == EnglishByJapanese().end() ? japanese : std::string(found->second);
@@ -282,9 +290,11 @@ void RecordPaintedTexts(bool on) {
 const std::vector<PaintedText> &PaintedTexts() { return painted; }
 void SetTextBox(int x, int y, int width, int height) { boxX = x, boxY = y, boxWidth = width, boxHeight = height; }
 void ClearTextBox() { SetTextBox(0, 0, 0, 0); }
-void NotePaintedText(const PaintedText &text) {
+void SetPictureCanvas(const void *canvas) { pictureCanvas = canvas; }
+void NotePaintedText(const PaintedText &text, const void *canvas) {
   if (!recording) return;
   painted.push_back(text);
   PaintedText &last = painted.back();
   last.boxX = boxX, last.boxY = boxY, last.boxWidth = boxWidth, last.boxHeight = boxHeight;
+  last.onPicture = canvas != nullptr && canvas == pictureCanvas;
 }
