@@ -159,9 +159,9 @@ TEST_F(InstallTest, TreeHoldsTheProgramItsDataAndItsDesktopFiles) {
         usr + "share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/tolven2.png";
     EXPECT_EQ(PngSize(icon), std::make_pair(size, size)) << icon;
   }
-  // Every generated data file, and nothing else, under share/tolven2.
+  // Every generated data file (the English variants in GDF/en with them), and nothing else, under share/tolven2.
   std::string game = std::getenv("GAME_DIR");
-  for (const char *folder : {"GDF", "SE"}) {
+  for (const char *folder : {"GDF", "GDF/en", "SE"}) {
     std::set<std::string> built, installed;
     for (const auto &item : fs::directory_iterator(game + "/" + folder)) built.insert(item.path().filename());
     for (const auto &item : fs::directory_iterator(usr + "share/tolven2/" + folder))

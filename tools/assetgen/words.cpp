@@ -3,8 +3,10 @@
 //
 // ---- Picture words, English ----
 // One row per Japanese text painted into a picture (the key, exactly as the painter writes it) and its English.
-// The English follows the game's terms: Area 1-3, Voice, HP, Power, Attention, Escape, EXP, Combo, contest,
-// opponent, allowance, items, yen, Simple Mode / Normal Mode, Minamidai and Chuo for the stations.
+// The English follows the game's terms, as its texts use them: match, opponent, Area 1-3, Guard, Voice, HP, Power,
+// Attention, Flee, EXP, combo, allowance, items, money in yen, Quick Mode / Normal Mode, Go to Work, Go Home,
+// Sleep; the stations keep their names (Minamidai, Chuo). Where a label has room for a few letters only, it is
+// cut short: "Attn" for Attention, "Crowd" for crowding.
 #include "words.h"
 
 #include <map>
@@ -49,7 +51,7 @@ static const PictureWordsRow englishPictureWords[] = {
     {"タイトルに戻りますか？", "Return to the title?"},
     {"セーブしますか？", "Save the game?"},
     {"この駅で下車しますか？", "Get off at this station?"},
-    {"勝負を始めますか？", "Start the contest?"},
+    {"勝負を始めますか？", "Start the match?"},
     {"ロードしますか？", "Load this save?"},
     {"購入しますか？", "Buy this item?"},
     {"使用しますか？", "Use this item?"},
@@ -64,7 +66,7 @@ static const PictureWordsRow englishPictureWords[] = {
     {"ゲームの流れ", "How a Day Goes"},
     {"自宅", "Home"},
     {"駅", "Station"},
-    {"出勤", "To Work"},
+    {"出勤", "Go to Work"},
     {"車内", "Train"},
     {"通勤電車", "Morning train"},
     {"昼", "Midday"},
@@ -78,7 +80,7 @@ static const PictureWordsRow englishPictureWords[] = {
     {"１日目  夜", "Day 1  Night"},
     {"１日目  朝", "Day 1  Morning"},
     {"１日目  夕方", "Day 1  Evening"},
-    {"目標：車内で１回勝負に勝つ", "Goal: win one contest on the train"},
+    {"目標：車内で１回勝負に勝つ", "Goal: win one match on the train"},
     {"ボーナス：３日以内に達成で おこづかい＋10", "Bonus: +10 allowance if done in 3 days"},
     {"買い物", "Shop"},
     {"アルバム", "Album"},
@@ -108,7 +110,7 @@ static const PictureWordsRow englishPictureWords[] = {
     {"エリア２・３も同じ", "Areas 2, 3 alike"},
     {"声が勝つ相手", "Voice beats"},
     {"声が負ける相手", "Voice loses to"},
-    {"簡易モードで勝負するには", "Playing a contest in Simple Mode"},
+    {"簡易モードで勝負するには", "Playing a match in Quick Mode"},
     {"車内で相手の後ろに立ち止まり、", "On the train, stop behind an opponent"},
     {"右クリックで相手を選びます。", "and right-click to choose them."},
     {"左クリックなら通常モードです。", "A left-click plays Normal Mode."},
@@ -123,19 +125,19 @@ static const PictureWordsRow englishPictureWords[] = {
     {"相手HP 少ない", "Opponent HP low"},
     {"レベルによっても変わります", "Your level changes them too"},
     // Contest screens, status, shop.
-    {"簡易モード", "Simple Mode"},
+    {"簡易モード", "Quick Mode"},
     {"エリア1", "Area 1"},
     {"エリア2", "Area 2"},
     {"エリア3", "Area 3"},
     {"三つのエリアから一つを選ぶだけ", "Just choose one of three areas"},
-    {"失敗すると HP・注目・逃走 がまとめて変化", "A miss changes HP, Attention and Escape at once"},
+    {"失敗すると HP・注目・逃走 がまとめて変化", "A miss changes HP, Attention and Flee at once"},
     {"ボーナスモード", "Bonus Mode"},
     {"ＣＯＭＢＯ", "COMBO"},
     {"１２", "12"},
     {"失敗３回で終了", "Three misses and it's over"},
     {"獲得経験値はコンボ数で決まる", "Your combo decides the EXP you earn"},
     {"レベル", "Level"},
-    {"勝負", "Contests"},
+    {"勝負", "Matches"},
     {"パワー", "Power"},
     {"攻撃/防御", "Atk/Def"},
     {"おこづかい", "Allowance"},
@@ -151,9 +153,9 @@ static const PictureWordsRow englishPictureWords[] = {
     {"所持金  100 円", "Money  100 yen"},
     {"持ち物", "Items"},
     {"ストック", "Stock"},
-    {"勝負モード：", "Contest mode:"},
+    {"勝負モード：", "Match mode:"},
     {"通常", "Normal"},
-    {"簡易", "Simple"},
+    {"簡易", "Quick"},
     {"120 円", "120 yen"},
     {"150 円", "150 yen"},
     {"300 円", "300 yen"},
@@ -178,7 +180,7 @@ static const PictureWordsRow englishPictureWords[] = {
     {"HPが回復する。", "Restores HP."},
     {"パワーゲージが増える。", "Fills the Power gauge."},
     {"勝負中、相手の行動を一つ見る。", "Shows one opponent move."},
-    {"勝負中、逃走ゲージを下げる。", "Lowers the Escape gauge."},
+    {"勝負中、逃走ゲージを下げる。", "Lowers the Flee gauge."},
     {"乗車時間が少しのびる。残り回数あり。", "A longer ride. Limited uses."},
     {"注目ゲージの上昇をおさえる。", "Slows the Attention gauge."},
     {"声の失敗を一回防ぐ。", "Saves one failed Voice."},
@@ -197,7 +199,7 @@ static const PictureWordsRow englishPictureWords[] = {
     {"日", ""},
     {"円", "YEN"}, // in capitals beside Lv and EXP, and clear of the label's bottom edge
     // Result and level-up panels.
-    {"勝負の結果", "Contest Results"},
+    {"勝負の結果", "Match Results"},
     {"経過ターン", "Turns"},
     {"最大コンボ", "Best Combo"},
     {"ボーナス", "Bonus"},
@@ -227,6 +229,7 @@ static const PictureWordsRow englishPictureWords[] = {
     {"？", "?"},
     {"乗車率", "Crowd"},
     {"注目", "Attn"},
+    {"ESCAPE", "FLEE"}, // the gauge's label, in English letters in both pictures
     // The contest screen.
     {"あなた", "You"},
     {"相手", "Opponent"},
