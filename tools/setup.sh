@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
-  libfontconfig-dev fonts-ipafont-gothic libgtest-dev libgmock-dev libbenchmark-dev clang-format python3)
+  libfontconfig-dev fonts-ipafont-gothic libgtest-dev libgmock-dev libbenchmark-dev clang-format python3
+  gettext python3-polib)
 # Only ./test.sh --fuzz needs these: libFuzzer ships with clang's runtime libraries.
 fuzz_packages=(clang libclang-rt-14-dev)
 # tools/linux/package.sh: CPack's dependency finder (dpkg-shlibdeps, file); tools/linux/ci.sh also runs the

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/kit.h"
+
 #ifndef TOLVEN2_VERSION
 #define TOLVEN2_VERSION "unknown"
 #endif
@@ -19,6 +21,9 @@ static const char kUsage[] =
     "  --window-scale N\n"
     "                 open the window at N times 640 x 480 (1 to 16) instead of the largest that fits\n"
     "  --record FILE  write this session into FILE, as a script the autoplay runner replays\n"
+    "  --language ja|en\n"
+    "                 play in Japanese or English from now on (remembered beside the saves); without it\n"
+    "                 the remembered choice, else Japanese when the system prefers Japanese, else English\n"
     "  --help         show this help and exit\n"
     "  --version      show the version and exit\n";
 
@@ -28,6 +33,13 @@ static int ReadScale(const char *text) {
   long factor = std::strtol(text, &end, 10);
   if (end == text || *end != '\0' || factor < 1 || factor > 16) return 0;
   return static_cast<int>(factor);
+}
+
+// kitLanguageJapanese for "ja", kitLanguageEnglish for "en", else -1.
+int ReadLanguage(const char *text) {
+  if (std::strcmp(text, "ja") == 0) return kitLanguageJapanese;
+  if (std::strcmp(text, "en") == 0) return kitLanguageEnglish;
+  return -1;
 }
 
 int ReadCommandLine(int argc, char **argv, CommandLine *options) {
@@ -49,6 +61,8 @@ int ReadCommandLine(int argc, char **argv, CommandLine *options) {
       options->screenMode = 0;
     } else if (std::strcmp(arg, "--record") == 0 && hasValue) {
       options->recordPath = argv[++i];
+    } else if (std::strcmp(arg, "--language") == 0 && hasValue && ReadLanguage(argv[i + 1]) >= 0) {
+      options->language = ReadLanguage(argv[++i]);
     } else if (std::strcmp(arg, "--window-scale") == 0 && hasValue && ReadScale(argv[i + 1]) > 0) {
       options->windowScale = ReadScale(argv[++i]);
     } else {
@@ -56,6 +70,8 @@ int ReadCommandLine(int argc, char **argv, CommandLine *options) {
         std::fprintf(stderr, "tolven2: --data needs a folder\n");
       else if (std::strcmp(arg, "--record") == 0)
         std::fprintf(stderr, "tolven2: --record needs a file\n");
+      else if (std::strcmp(arg, "--language") == 0)
+        std::fprintf(stderr, "tolven2: --language needs ja or en\n");
       else if (std::strcmp(arg, "--window-scale") == 0)
         std::fprintf(stderr, "tolven2: --window-scale needs a whole number from 1 to 16\n");
       else

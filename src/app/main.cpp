@@ -15,6 +15,7 @@ int main(int argc, char **argv) {
   if (!ClaimSaveFolder()) return 0;
   RemoveStaleTemporaryFiles();
   screenModeOverride = options.screenMode;
+  languageAsked = options.language;
   if (options.windowScale > 0) SetWindowScale(options.windowScale);
   if (options.recordPath != nullptr && RecordSession(options.recordPath) != 0) return 1;
   return Main();

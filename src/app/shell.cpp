@@ -2,6 +2,7 @@
 #include "app/shell.h"
 
 #include "core/scene_ids.h"
+#include "core/words.h"
 #include "platform/kit.h"
 #include "render/renderer.h"
 #include "tutorial/system_file.h"
@@ -12,7 +13,7 @@ static int loopEnded = 0;
 int StartGame() {
   RegisterSceneLoader(LoadSceneCase);
   SetKitLogEnabled(0);
-  SetWindowTitle("ＴＯＬＶＥＮ２ 体験版");
+  SetWindowTitle(Words("window.title"));
   // The window always opens windowed; the boot scene applies the stored full-screen choice.
   SetWindowedMode(1);
   if (StartKit() == -1) return -1;
@@ -60,6 +61,7 @@ void ShutDownGame() {
 }
 
 int Main() {
+  UsePlayersLanguage();
   if (StartGame() == -1) return -1;
   while (RunLoopPass()) {
   }

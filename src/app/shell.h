@@ -8,6 +8,13 @@
 // Returns -1 when the kit cannot start, else 0. Called by main() of the game and by the autoplay runner.
 int Main();
 
+// The language of the player's program (language.cpp): --language sets languageAsked (kitLanguage*, -1 when not
+// given), which is then remembered in save/language; without it the remembered one holds, else the system's.
+// Called by Main before the window opens; the autoplay runner plays in the language it is told (Japanese unless
+// told otherwise) and remembers nothing.
+extern int languageAsked;
+void UsePlayersLanguage();
+
 // Start-up without the loop, and the loop's body, for the autoplay runner, which drives frames one by one.
 // StartGame returns -1 when the kit cannot start (it registers the scene loader first). RunLoopPass runs one pass
 // of the main loop and returns 0 once the loop has ended (window closed or quitRequested); ShutDownGame releases

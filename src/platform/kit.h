@@ -69,6 +69,21 @@ int AddClickTarget(int x, int y, int width, int height);
 // before the game starts; 0, or -1 when the file cannot be made.
 int RecordSession(const char *path);
 
+// The language of the game's words. The player's program takes the system's (or the browser's) preferred one,
+// kitLanguageJapanese when that is Japanese, else kitLanguageEnglish, unless --language or the player's remembered
+// choice says otherwise; the autoplay runner plays in Japanese unless told otherwise. Japanese until set.
+constexpr int kitLanguageJapanese = 0;
+constexpr int kitLanguageEnglish = 1;
+int KitLanguage();
+void KitSetLanguage(int language);
+int KitSystemLanguage(); // the system's preferred language as above
+// The device that last moved the pointer or pressed a button, whose words the texts use for the two buttons.
+constexpr int kitHandMouse = 0;
+constexpr int kitHandTouch = 1;
+constexpr int kitHandPad = 2;
+constexpr int kitHandKeys = 3;
+int KitHand();
+
 // Time and random numbers.
 int WaitMs(int ms); // blocks for the full time, keeping the window responsive; ends early on a close or Escape
 // Waits for all input to be released, then for a press (which gives no click afterwards); returns early, with 0,

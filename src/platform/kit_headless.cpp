@@ -57,7 +57,15 @@ int SetWindowedMode(int mode) {
 // Headless frames are always 640 x 480: the factor is only the window's.
 int SetWindowScale(int factor) { return 0; }
 
+// The text lines drawn this frame and the frame before: a line drawn now that was not drawn then has just appeared
+// and is traced as "text LINE" in UTF-8. Blank lines are not.
+static std::vector<std::string> textsNow, textsBefore;
+static void NoteTextDrawn(const char *text);
+
 int StartKit() {
+  kitTextDrawn = NoteTextDrawn;
+  textsNow.clear();
+  textsBefore.clear();
   if (started) return 0;
   screen = SDL_CreateRGBSurfaceWithFormat(0, kitScreenWidth, kitScreenHeight, 32, SDL_PIXELFORMAT_RGB888);
   if (screen == nullptr) return -1;
@@ -107,7 +115,29 @@ int EndKit() {
 
 int PumpMessages() { return windowClosed; }
 
+static void NoteTextDrawn(const char *text) {
+  if (text[std::strspn(text, " ")] == '\0') return;
+  for (const std::string &seen : textsNow)
+    if (seen == text) return;
+  textsNow.emplace_back(text);
+}
+
+static void TraceNewTexts() {
+  for (const std::string &text : textsNow) {
+    if (traceFile == nullptr) break;
+    int before = 0;
+    for (const std::string &seen : textsBefore) before |= seen == text;
+    if (before) continue;
+    std::vector<char> utf8(text.size() * 3 + 4);
+    KitShiftJisToUtf8(text.c_str(), utf8.data(), static_cast<int>(utf8.size()));
+    HeadlessTrace("text", utf8.data());
+  }
+  textsBefore.swap(textsNow);
+  textsNow.clear();
+}
+
 int PresentFrame() {
+  TraceNewTexts();
   if (screen != nullptr) {
     SDL_RenderPresent(KitRenderer());
     const unsigned char *rows = static_cast<const unsigned char *>(screen->pixels);
@@ -280,6 +310,16 @@ void HeadlessPressWindowModeToggle() { pendingModeToggles++; }
 void HeadlessSetSeed(uint32_t seed) { KitSeedRandom(seed); }
 void HeadlessScriptRandom(const int *values, int count) { KitScriptRandom(values, count); }
 void HeadlessSetTrace(FILE *file) { traceFile = file; }
+
+std::vector<std::string> HeadlessShownTexts() {
+  std::vector<std::string> lines;
+  for (const std::string &text : textsBefore) {
+    std::vector<char> utf8(text.size() * 3 + 4);
+    KitShiftJisToUtf8(text.c_str(), utf8.data(), static_cast<int>(utf8.size()));
+    lines.emplace_back(utf8.data());
+  }
+  return lines;
+}
 
 void HeadlessTrace(const char *event, const std::string &args) {
   if (traceFile == nullptr) return;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 void HeadlessSetMouse(int x, int y);
 void HeadlessSetButtons(int bits);      // bit 0 left, bit 1 right
@@ -21,10 +22,12 @@ void HeadlessPressWindowModeToggle();   // as Alt+Enter: TakeWindowModeToggle re
 void HeadlessSetSeed(uint32_t seed);    // RandomUpTo's generator
 void HeadlessSetTrace(FILE *file);      // nullptr: no trace
 void HeadlessTrace(const char *event, const std::string &args); // one trace line at the current frame
-long long HeadlessFrames();                                     // frames presented so far
-long long HeadlessClockMs();                                    // the virtual clock, in milliseconds
-int HeadlessSoundsStarted();                                    // one-shot sounds started so far
-int HeadlessWindowed();                                         // the mode last set with SetWindowedMode
+// The text lines drawn in the frame presented last, in UTF-8 (blank lines left out).
+std::vector<std::string> HeadlessShownTexts();
+long long HeadlessFrames();  // frames presented so far
+long long HeadlessClockMs(); // the virtual clock, in milliseconds
+int HeadlessSoundsStarted(); // one-shot sounds started so far
+int HeadlessWindowed();      // the mode last set with SetWindowedMode
 int HeadlessCursorVisible();
 int HeadlessMovieFrames(); // pictures decoded by the last PlayMovieFile (0 when it did not open)
 int HeadlessWriteScreenshot(const char *pngPath); // the last presented frame; 0 or -1

@@ -1,15 +1,12 @@
 // The fixed texts that the renderer adds for some scenes (tutorial screens, settings, game speed).
 #pragma once
 
-// The game's name for its encounter mode, used as a menu label and in the continue prompt.
-extern const char *const encounterModeLabel;
-
 struct SceneText {
   int scene;
   int variant; // drawn only while sceneTextVariant equals this; -1: always
   int x, y;
-  int yellow; // 1 yellow, 0 white
-  const char *text;
+  int yellow;       // 1 yellow, 0 white
+  const char *text; // the catalogue's name of the words (core/words.h)
 };
 extern const SceneText sceneTextTable[];
 extern const int sceneTextCount;
@@ -17,5 +14,7 @@ extern const int sceneTextCount;
 // prompt's rows follow the tutorial's progress).
 extern int sceneTextVariant;
 
+// A row's words in the player's language and, in *x, where they start (the font is 8 pixels a byte).
+const char *SceneTextWords(const SceneText &t, int *x);
 // Draws the current scene's rows of sceneTextTable. Called last by RenderFrame.
 void DrawSceneTexts();

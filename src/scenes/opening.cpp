@@ -5,6 +5,7 @@
 // fade-in, 1 for a fade-out), moves it one stride per frame and acts in the first frame that finds it at the end.
 #include "core/frame.h"
 #include "core/scene_ids.h"
+#include "core/words.h"
 #include "platform/kit.h"
 #include "render/images.h"
 #include "scenes/scenes.h"
@@ -13,29 +14,12 @@
 #include "ui/sounds.h"
 
 // The refrain is shown twice (displays 8 and 10).
-static const char kRefrainLine[] = "電車は、今日も次の駅へと走っていく。";
+static const char kRefrainLine[] = "opening.refrain";
 
 const char *const openingNarrationTable[kOpeningNarrationDisplays] = {
-    "春。この街に越してきて、ひと月がたった。",
-    "毎朝、同じ時刻の電車に乗って会社へ向かう。",
-    "窓の外を流れる景色にも、もう慣れてきた。",
-    "ある朝、車内の空気がいつもと違っていた。",
-    "乗客たちが、無言のまま視線を交わしている。",
-    "それは、この路線だけに伝わる静かな勝負だった。",
-    "言葉も音も立てず、読み合いだけで競い合う。",
-    kRefrainLine,
-    "気がつくと、ぼくもその輪の中に立っていた。",
-    kRefrainLine,
-    "向かいに立つのは、この路線で一番の腕利き。",
-    "勝負は一瞬で決まった。",
-    "……完敗だった。",
-    "何を読まれたのかさえ、わからなかった。",
-    "悔しさだけが、いつまでも胸に残った。",
-    "それでも、明日の朝も電車はやってくる。",
-    "もう一度、あの車両に乗ろう。",
-    "今度は、自分の手で勝負を決めるために。",
-    "ホームに、発車のベルが鳴り響いた。",
-    "そして、ぼくの新しい朝がここから始まる。",
+    "opening.1",  "opening.2",  "opening.3",  "opening.4",  "opening.5",  "opening.6",  "opening.7",
+    kRefrainLine, "opening.8",  kRefrainLine, "opening.9",  "opening.10", "opening.11", "opening.12",
+    "opening.13", "opening.14", "opening.15", "opening.16", "opening.17", "opening.18",
 };
 
 // Entered only from the boot scene, where sceneStep is still 0, so the step is not reset here.
@@ -61,7 +45,7 @@ static int LoadPicture(SpriteSlot &slot, const char *path, int mode) {
 
 // Narration display 1..20 in the window; the next step waits for the left click.
 static void ShowLine(int display) {
-  SetMessageLine(messageLine1, openingNarrationTable[display - 1]);
+  SetMessageLine(messageLine1, Words(openingNarrationTable[display - 1]));
   messageLineCount = 1;
   clickLock = 0;
   sceneTable[0].mode = 100;

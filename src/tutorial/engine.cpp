@@ -3,6 +3,7 @@
 
 #include "core/frame.h"
 #include "core/scene_ids.h"
+#include "core/words.h"
 #include "platform/kit.h"
 #include "render/images.h"
 #include "tutorial/tutorial.h"
@@ -32,9 +33,9 @@ int ShowLessonPage(const LessonPage *pages, int pageCount, int step) {
   for (int i = 0; i < pageCount; i++) {
     const LessonPage &page = pages[i];
     if (page.step != step) continue;
-    if (page.line1 != nullptr) SetMessageLine(messageLine1, page.line1);
-    if (page.line2 != nullptr) SetMessageLine(messageLine2, page.line2);
-    if (page.line3 != nullptr) SetMessageLine(messageLine3, page.line3);
+    if (page.line1 != nullptr) SetMessageLine(messageLine1, Words(page.line1));
+    if (page.line2 != nullptr) SetMessageLine(messageLine2, Words(page.line2));
+    if (page.line3 != nullptr) SetMessageLine(messageLine3, Words(page.line3));
     if (page.lineCount > 0) messageLineCount = page.lineCount;
     if (page.markFrame == kMarkHidden) HideMark(1);
     if (page.markFrame >= 0) ShowMark(1, page.markX, page.markY, page.markFrame);

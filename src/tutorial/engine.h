@@ -21,16 +21,17 @@ const int kMarkHidden = -2;
 // at a part of the screen carries pointer mark 1's place and frame; pages without one leave the mark as it is.
 struct LessonPage {
   int step;
-  int lineCount; // 1..3 into messageLineCount; 0 keeps the count of the page before
-  int locked;    // 1: clickLock stays 1, so only the next step's own target can move the lesson on
-  const char *line1;
+  int lineCount;     // 1..3 into messageLineCount; 0 keeps the count of the page before
+  int locked;        // 1: clickLock stays 1, so only the next step's own target can move the lesson on
+  const char *line1; // the catalogue's names of the lines (core/words.h)
   const char *line2;
   const char *line3;
   int markX = 0, markY = 0;
   int markFrame = kMarkKept; // kMarkUp..kMarkRight: mark 1 shown there; kMarkHidden: mark 1 hidden
 };
 
-// The page tables of the lessons (one per lesson file), in Shift-JIS, each line at most kLessonLineBytes.
+// The page tables of the lessons (one per lesson file); each line's words, in every language and for every hand, at
+// most kLessonLineBytes of Shift-JIS.
 const int kLessonLineBytes = 58;
 extern const LessonPage flowPageTable[];
 extern const int flowPageCount;

@@ -11,20 +11,13 @@
 const int kBonusWindowMode = 40;
 
 const LessonPage bonusPageTable[] = {
-    {2, 1, 0, "～ボーナスモード～", nullptr, nullptr},
-    {4, 2, 0, "どちらのモードでも、対戦に成功すると", "続けるかどうかを聞かれます。", nullptr},
-    {6, 1, 0, "ここで「はい」を選ぶと、ボーナスモードに入ります。", nullptr, nullptr},
-    {8, 2, 0, "ボーナスモードでは、連続成功の数によって", "もらえる経験値が増えていきます。", nullptr},
-    {10, 1, 0, "成功と失敗の決まり方は、これまでと同じです。", nullptr, nullptr},
-    {12, 2, 0, "ボーナスモードはいつでも終えられますが、", "３回失敗すると、そこで終わりになります。", nullptr},
-    {14, 1, 0, "もらえる経験値は、最後の連続成功数で決まります。", nullptr, nullptr},
-    {16, 2, 0, "ただし失敗で終わると、連続成功数がいくら多くても", "ボーナスの経験値は０になります。", nullptr},
-    {18, 0, 0, "ここでは失敗してもＨＰや注目度は変わりませんが、", "１回ごとに経過時間が進みます。", nullptr},
-    {20, 0, 0, "弱い相手からもらえる経験値はふつう少ないですが、", "ボーナスモードは相手のレベルに関係ありません。",
-     nullptr},
-    {22, 0, 0, "ですから、ボーナスモードのために弱い相手を選ぶのも", "ひとつの作戦です。", nullptr},
-    {24, 1, 0, "＜リザルト画面＞", nullptr, nullptr},
-    {26, 2, 0, "ボーナスモードが終わるか、見送ったときは", "リザルト画面が出て、経験値が加算されます。", nullptr},
+    {2, 1, 0, "bonus.2.1", nullptr, nullptr},        {4, 2, 0, "bonus.4.1", "bonus.4.2", nullptr},
+    {6, 1, 0, "bonus.6.1", nullptr, nullptr},        {8, 2, 0, "bonus.8.1", "bonus.8.2", nullptr},
+    {10, 1, 0, "bonus.10.1", nullptr, nullptr},      {12, 2, 0, "bonus.12.1", "bonus.12.2", nullptr},
+    {14, 1, 0, "bonus.14.1", nullptr, nullptr},      {16, 2, 0, "bonus.16.1", "bonus.16.2", nullptr},
+    {18, 0, 0, "bonus.18.1", "bonus.18.2", nullptr}, {20, 0, 0, "bonus.20.1", "bonus.20.2", nullptr},
+    {22, 0, 0, "bonus.22.1", "bonus.22.2", nullptr}, {24, 1, 0, "bonus.24.1", nullptr, nullptr},
+    {26, 2, 0, "bonus.26.1", "bonus.26.2", nullptr},
 };
 const int bonusPageCount = sizeof(bonusPageTable) / sizeof(bonusPageTable[0]);
 

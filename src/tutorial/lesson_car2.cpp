@@ -35,11 +35,11 @@ static SpriteSlot &getOffButton = sceneTable[kGetOffButton];
 static SpriteSlot &veil = overlayTable[0];
 
 const LessonPage car2PageTable[] = {
-    {3, 1, 0, "～車内 ②～", nullptr, nullptr},
-    {5, 2, 0, "対戦が終わると車内の画面に戻り、下の電車が", "対戦にかかった時間の分だけ進みます。", nullptr},
-    {10, 1, 0, "電車が右端に着いたら、降りなければなりません。", nullptr, nullptr, 483, 402, kMarkDown},
-    {12, 0, 0, "その前に降りるときは、右下の下車ボタンを押します。", nullptr, nullptr, 593, 392, kMarkDown},
-    {14, 2, 1, "では、ここで降りましょう。", "　　　　 ＜下車ボタンをクリックして下さい＞", nullptr},
+    {3, 1, 0, "car2.3.1", nullptr, nullptr},
+    {5, 2, 0, "car2.5.1", "car2.5.2", nullptr},
+    {10, 1, 0, "car2.10.1", nullptr, nullptr, 483, 402, kMarkDown},
+    {12, 0, 0, "car2.12.1", nullptr, nullptr, 593, 392, kMarkDown},
+    {14, 2, 1, "car2.14.1", "car2.14.2", nullptr},
 };
 const int car2PageCount = sizeof(car2PageTable) / sizeof(car2PageTable[0]);
 

@@ -10,13 +10,9 @@
 const int kFlowWindowMode = 100;
 
 const LessonPage flowPageTable[] = {
-    {0, 1, 0, "～ゲームの流れ～", nullptr, nullptr},
-    {2, 3, 0, "一日は「自宅→出勤→昼の切り替え→帰宅→自宅」と進み、", "これを毎日くり返していきます。",
-     "＊イベントが起きると、この流れが途中で変わります。"},
-    {4, 1, 0, "対戦の舞台は、この流れの中で乗る通勤電車です。", nullptr, nullptr},
-    {6, 2, 0, "ゲームにはいつも現在の目標が決められていて、", "それを達成するとゲームが先へ進みます。", nullptr},
-    {8, 1, 0, "目標を達成していくと、メインの相手が登場します。", nullptr, nullptr},
-    {10, 1, 0, "メインの相手をすべて倒すと、エンディングです。", nullptr, nullptr},
+    {0, 1, 0, "flow.0.1", nullptr, nullptr}, {2, 3, 0, "flow.2.1", "flow.2.2", "flow.2.3"},
+    {4, 1, 0, "flow.4.1", nullptr, nullptr}, {6, 2, 0, "flow.6.1", "flow.6.2", nullptr},
+    {8, 1, 0, "flow.8.1", nullptr, nullptr}, {10, 1, 0, "flow.10.1", nullptr, nullptr},
 };
 const int flowPageCount = sizeof(flowPageTable) / sizeof(flowPageTable[0]);
 

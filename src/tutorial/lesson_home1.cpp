@@ -12,20 +12,18 @@ const int kHome1WindowMode = 60;
 static SpriteSlot &commuteButton = sceneTable[0];
 
 const LessonPage home1PageTable[] = {
-    {0, 1, 0, "～自宅 ①～", nullptr, nullptr},
-    {2, 1, 0, "一日は自宅から始まります。", nullptr, nullptr},
-    {4, 2, 0, "自宅では、ステータスの確認やアイテムの購入、", "セーブができます。", nullptr},
+    {0, 1, 0, "home1.0.1", nullptr, nullptr},
+    {2, 1, 0, "home1.2.1", nullptr, nullptr},
+    {4, 2, 0, "home1.4.1", "home1.4.2", nullptr},
     // Under the status button of the pictured home screen.
-    {6, 3, 0, "ステータスボタンは、駅や車内でも使えます。", " ", "＊アイテムについては、後で説明します。", 212, 26,
-     kMarkUp},
-    {8, 1, 0, "＜目標とボーナス＞", nullptr, nullptr, 0, 0, kMarkHidden},
-    {10, 0, 0, "画面の下に、現在の目標とボーナスの条件が出ます。", nullptr, nullptr},
-    {12, 0, 0, "目標は、達成するまで変わりません。", nullptr, nullptr},
-    {14, 3, 0, "期間内に目標を達成すると、ボーナスがもらえます。", " ",
-     "＊達成できなくても、ゲームは先へ進められます。"},
-    {16, 1, 0, "＜出勤＞", nullptr, nullptr},
-    {18, 2, 0, "準備ができたら、右下の出勤ボタンを", "クリックして出かけましょう。", nullptr},
-    {20, 0, 1, " ", "           ＜出勤ボタンをクリックして下さい＞", nullptr},
+    {6, 3, 0, "home1.6.1", "blank", "home1.6.3", 212, 26, kMarkUp},
+    {8, 1, 0, "home1.8.1", nullptr, nullptr, 0, 0, kMarkHidden},
+    {10, 0, 0, "home1.10.1", nullptr, nullptr},
+    {12, 0, 0, "home1.12.1", nullptr, nullptr},
+    {14, 3, 0, "home1.14.1", "blank", "home1.14.3"},
+    {16, 1, 0, "home1.16.1", nullptr, nullptr},
+    {18, 2, 0, "home1.18.1", "home1.18.2", nullptr},
+    {20, 0, 1, "blank", "home1.20.2", nullptr},
 };
 const int home1PageCount = sizeof(home1PageTable) / sizeof(home1PageTable[0]);
 

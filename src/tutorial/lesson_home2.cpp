@@ -13,10 +13,10 @@ const int kHome2WindowMode = 40;
 const int kEvening = 9; // dayPhase once the day has passed its midday switch
 
 const LessonPage home2PageTable[] = {
-    {2, 1, 0, "～自宅 ②～", nullptr, nullptr},
-    {4, 0, 0, "帰宅するとＨＰが回復し、パワーゲージが元に戻ります。", nullptr, nullptr},
-    {6, 0, 0, "自宅画面の項目を、ひとつずつ説明していきます。", nullptr, nullptr},
-    {8, 0, 0, "＜ステータス＞", nullptr, nullptr, 157, 106, kMarkLeft}, // the status entry of the pictured screen
+    {2, 1, 0, "home2.2.1", nullptr, nullptr},
+    {4, 0, 0, "home2.4.1", nullptr, nullptr},
+    {6, 0, 0, "home2.6.1", nullptr, nullptr},
+    {8, 0, 0, "home2.8.1", nullptr, nullptr, 157, 106, kMarkLeft}, // the status entry of the pictured screen
 };
 const int home2PageCount = sizeof(home2PageTable) / sizeof(home2PageTable[0]);
 

@@ -22,7 +22,7 @@ const int kBlinkLevelUp = 34; // the frame announcing a level-up
 static int countTarget = 0; // experience at which the counting stops
 
 const LessonPage resultPageTable[] = {
-    {8, 1, 0, "リザルト画面の後は、車内の画面に戻ります。", nullptr, nullptr},
+    {8, 1, 0, "result.8.1", nullptr, nullptr},
 };
 const int resultPageCount = sizeof(resultPageTable) / sizeof(resultPageTable[0]);
 

@@ -14,15 +14,13 @@ const int kSimpleWindowMode = 40;
 static SpriteSlot &simplePicture = tutorialTable[1];
 
 const LessonPage simplePageTable[] = {
-    {2, 1, 0, "～簡易モード～", nullptr, nullptr},
-    {4, 2, 0, "進め方や行動のルールは通常モードと同じですが、", "使える行動は３つのエリアだけです。", nullptr},
-    {6, 0, 0, "選べる回数に制限はなく、結果は運しだいです。", "また、このモードには弱点エリアがありません。",
-     nullptr},
-    {8, 1, 0, "成功すれば、いつもどおり相手にダメージを与えます。", nullptr, nullptr},
-    {10, 2, 0, "失敗するとＨＰが減り、さらに注目度と逃走ゲージが", "一度に上がります。", nullptr},
-    {12, 0, 0, "注目度が最大になったときだけがゲームオーバーなのは、", "通常モードと同じです。", nullptr},
-    {14, 3, 0, "簡易モードで対戦するには、対戦相手を", "右クリックで選びます。",
-     "＊設定で、すべての対戦を簡易モードにもできます。"},
+    {2, 1, 0, "simple.2.1", nullptr, nullptr},
+    {4, 2, 0, "simple.4.1", "simple.4.2", nullptr},
+    {6, 0, 0, "simple.6.1", "simple.6.2", nullptr},
+    {8, 1, 0, "simple.8.1", nullptr, nullptr},
+    {10, 2, 0, "simple.10.1", "simple.10.2", nullptr},
+    {12, 0, 0, "simple.12.1", "simple.12.2", nullptr},
+    {14, 3, 0, "simple.14.1", "simple.14.2", "simple.14.3"},
 };
 const int simplePageCount = sizeof(simplePageTable) / sizeof(simplePageTable[0]);
 

@@ -12,15 +12,14 @@ const int kStation1WindowMode = 30;
 static SpriteSlot &timeSlotBar = sceneTable[27];
 
 const LessonPage station1PageTable[] = {
-    {2, 1, 0, "～駅 ①～", nullptr, nullptr},
-    {4, 0, 0, "駅では、乗車位置と乗車時刻を選びます。", nullptr, nullptr},
-    {6, 0, 0, "ここでも、ステータスの確認や買い物ができます。", nullptr, nullptr, 212, 26, kMarkUp},
-    {8, 0, 0, "車両の数は、ゲームが進むと２両から４両に増えます。", nullptr, nullptr},
-    {10, 2, 0, "乗車した後も車両の間を移動できるので、", "乗車位置はスタート地点にすぎません。", nullptr},
-    {12, 3, 0, "乗車時刻によって、混み具合や乗客の種類が変わります。", " ",
-     "＊混み具合については、後で説明します。"},
-    {14, 1, 0, "今回は、７：００の電車に乗りましょう。", nullptr, nullptr},
-    {16, 2, 1, " ", "          ＜ [７：００～]をクリックして下さい＞", nullptr, 115, 235, kMarkLeft},
+    {2, 1, 0, "station1.2.1", nullptr, nullptr},
+    {4, 0, 0, "station1.4.1", nullptr, nullptr},
+    {6, 0, 0, "station1.6.1", nullptr, nullptr, 212, 26, kMarkUp},
+    {8, 0, 0, "station1.8.1", nullptr, nullptr},
+    {10, 2, 0, "station1.10.1", "station1.10.2", nullptr},
+    {12, 3, 0, "station1.12.1", "blank", "station1.12.3"},
+    {14, 1, 0, "station1.14.1", nullptr, nullptr},
+    {16, 2, 1, "blank", "station1.16.2", nullptr, 115, 235, kMarkLeft},
 };
 const int station1PageCount = sizeof(station1PageTable) / sizeof(station1PageTable[0]);
 

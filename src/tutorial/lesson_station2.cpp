@@ -12,12 +12,9 @@ const int kStation2WindowMode = 40;
 static SpriteSlot &goHomeButton = sceneTable[16];
 
 const LessonPage station2PageTable[] = {
-    {2, 1, 0, "～駅 ②～", nullptr, nullptr},
-    {4, 0, 0, "夕方です。後半は最大ＨＰの半分を回復して始まります。", nullptr, nullptr},
-    {6, 0, 0, "朝と同じように過ごせますが、夕方は２回乗車できます。", nullptr, nullptr},
-    {8, 2, 0, "ただし２回目は、１回目より後の時間帯の電車しか", "選べません。", nullptr},
-    {10, 1, 0, "帰るときは、左下の帰宅ボタンをクリックします。", nullptr, nullptr},
-    {12, 2, 1, "では、帰宅しましょう。", "           ＜帰宅ボタンをクリックして下さい＞", nullptr},
+    {2, 1, 0, "station2.2.1", nullptr, nullptr},   {4, 0, 0, "station2.4.1", nullptr, nullptr},
+    {6, 0, 0, "station2.6.1", nullptr, nullptr},   {8, 2, 0, "station2.8.1", "station2.8.2", nullptr},
+    {10, 1, 0, "station2.10.1", nullptr, nullptr}, {12, 2, 1, "station2.12.1", "station2.12.2", nullptr},
 };
 const int station2PageCount = sizeof(station2PageTable) / sizeof(station2PageTable[0]);
 

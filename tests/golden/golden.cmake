@@ -2,7 +2,9 @@
 # hash every 30 frames, and the files it saved. CHECK compares them byte for byte with tests/golden/; UPDATE
 # (tools/update_golden.sh) writes them there, for a change that is meant to change what the game does. CHECK also
 # records the run (--record) and replays the recording in a second fresh folder: the same trace and files.
-#   cmake -DAUTOPLAY=... -DGAME_DIR=... -DWORK_DIR=... -DMODE=CHECK|UPDATE -P golden.cmake
+# ENGLISH plays the same script in English: the same files saved, the same events (sounds, music, scenes,
+# writes) at the same frames, and English words where the Japanese run showed Japanese ones.
+#   cmake -DAUTOPLAY=... -DGAME_DIR=... -DWORK_DIR=... -DMODE=CHECK|UPDATE|ENGLISH -P golden.cmake
 set(GOLDEN_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(SCRIPT ${GOLDEN_DIR}/../scripts/full_trial.play)
 set(SESSION ${WORK_DIR}-session.play)
@@ -10,8 +12,12 @@ file(REMOVE_RECURSE ${WORK_DIR} ${SESSION})
 file(MAKE_DIRECTORY ${WORK_DIR})
 file(CREATE_LINK ${GAME_DIR}/GDF ${WORK_DIR}/GDF SYMBOLIC)
 file(CREATE_LINK ${GAME_DIR}/SE ${WORK_DIR}/SE SYMBOLIC)
+set(RUN_OPTIONS --record ${SESSION})
+if(MODE STREQUAL "ENGLISH")
+  set(RUN_OPTIONS --language en)
+endif()
 execute_process(COMMAND ${AUTOPLAY} --data ${WORK_DIR} --trace ${WORK_DIR}/trace.txt --hash-every 30
-                        --record ${SESSION} ${SCRIPT}
+                        ${RUN_OPTIONS} ${SCRIPT}
                 RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "autoplay exited with ${result}; trace in ${WORK_DIR}/trace.txt")
@@ -33,7 +39,7 @@ endif()
 set(faults "")
 execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK_DIR}/trace.txt ${GOLDEN_DIR}/full_trial.trace
                 RESULT_VARIABLE differs)
-if(differs)
+if(differs AND NOT MODE STREQUAL "ENGLISH")
   list(APPEND faults "the trace differs: diff ${GOLDEN_DIR}/full_trial.trace ${WORK_DIR}/trace.txt")
 endif()
 file(GLOB expected RELATIVE ${GOLDEN_DIR}/save ${GOLDEN_DIR}/save/*)
@@ -48,6 +54,30 @@ foreach(name ${expected})
     list(APPEND faults "save/${name} differs from the golden run's")
   endif()
 endforeach()
+
+if(MODE STREQUAL "ENGLISH")
+  # Pictures and words differ; every other event is the Japanese run's.
+  file(STRINGS ${WORK_DIR}/trace.txt english_lines ENCODING UTF-8)
+  file(STRINGS ${GOLDEN_DIR}/full_trial.trace japanese_lines ENCODING UTF-8)
+  list(FILTER english_lines EXCLUDE REGEX "^[0-9]+ (hash|text) ")
+  list(FILTER japanese_lines EXCLUDE REGEX "^[0-9]+ (hash|text) ")
+  if(NOT english_lines STREQUAL japanese_lines)
+    list(APPEND faults "the English run's events differ from the golden run's (hash and text lines aside)")
+  endif()
+  file(STRINGS ${WORK_DIR}/trace.txt english_texts REGEX "^[0-9]+ text " ENCODING UTF-8)
+  list(LENGTH english_texts shown)
+  set(japanese_texts ${english_texts})
+  list(FILTER japanese_texts INCLUDE REGEX "。|、|＜|～|「")
+  list(FILTER english_texts INCLUDE REGEX "Spring\\. A month since I moved to this town\\.")
+  if(shown EQUAL 0 OR japanese_texts OR NOT english_texts)
+    list(APPEND faults "the English run showed ${shown} lines, Japanese ones among them: [${japanese_texts}]")
+  endif()
+  if(faults)
+    string(REPLACE ";" "\n  " faults "${faults}")
+    message(FATAL_ERROR "The whole trial in English:\n  ${faults}")
+  endif()
+  return()
+endif()
 
 # The recording replayed from a fresh folder of its own.
 set(REPLAY_DIR ${WORK_DIR}-replay)

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/shell.h"
+#include "core/words.h"
+#include "platform/kit.h"
 #include "platform/kit_headless.h"
 #include "render/renderer.h"
 #include "scene_harness.h"
@@ -21,15 +23,18 @@
 using Bytes = std::vector<unsigned char>;
 
 TEST(OpeningNarration, TwentyDisplaysOfNineteenLinesFitTheWindow) {
-  std::set<std::string> distinct;
-  for (int i = 0; i < kOpeningNarrationDisplays; i++) {
-    SCOPED_TRACE(i + 1);
-    size_t bytes = std::strlen(openingNarrationTable[i]); // Shift-JIS bytes in the program
-    EXPECT_GT(bytes, 0u);
-    EXPECT_LE(bytes, 58u);
-    distinct.insert(openingNarrationTable[i]);
+  for (int language : {kitLanguageJapanese, kitLanguageEnglish}) {
+    std::set<std::string> distinct;
+    for (int i = 0; i < kOpeningNarrationDisplays; i++) {
+      SCOPED_TRACE(i + 1);
+      std::string line = WordsFor(openingNarrationTable[i], language, kitHandMouse);
+      EXPECT_TRUE(HasWords(openingNarrationTable[i]));
+      EXPECT_GT(line.size(), 0u); // Shift-JIS bytes in the program
+      EXPECT_LE(line.size(), 58u);
+      distinct.insert(line);
+    }
+    EXPECT_EQ(distinct.size(), 19u);
   }
-  EXPECT_EQ(distinct.size(), 19u);
   EXPECT_STREQ(openingNarrationTable[9], openingNarrationTable[7]);
 }
 
@@ -101,7 +106,7 @@ TEST_F(Opening, FirstOpeningRunsToTheTitleThenStoresTheSettings) {
   EXPECT_EQ(Traced("write").size(), 1u);
 
   ASSERT_EQ(shown.size(), 20u);
-  for (int i = 0; i < 20; i++) EXPECT_EQ(shown[i], openingNarrationTable[i]) << "display " << i + 1;
+  for (int i = 0; i < 20; i++) EXPECT_EQ(shown[i], Words(openingNarrationTable[i])) << "display " << i + 1;
 
   // Fades by 5 take 51 frames, by 1 255 frames, by 2 127 frames; each step acts in the frame after its fade.
   EXPECT_EQ(framesInStep[1], 52);

@@ -44,6 +44,7 @@ int RunScript(int seed, std::vector<Event> *events) {
     words >> e.frame >> e.name;
     std::getline(words, e.args);
     if (!e.args.empty()) e.args.erase(0, 1);
+    if (e.name == "text") continue; // the order checked here is that of sounds, music, movies, scenes and files
     events->push_back(e);
   }
   return ExitStatus(raw);

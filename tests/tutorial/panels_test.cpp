@@ -54,7 +54,9 @@ void ExpectOnPanels(const std::vector<Box> &panels, const Box &b, const std::str
 // The pixels that a text leaves on a black screen, drawn by the kit as the renderer draws it.
 Box InkOf(const SceneText &t) {
   ClearScreen();
-  DrawText(t.x, t.y, t.text, MakeColour(255, 255, 255), 0);
+  int x;
+  const char *text = SceneTextWords(t, &x);
+  DrawText(x, t.y, text, MakeColour(255, 255, 255), 0);
   PresentFrame();
   const unsigned char *rgba = HeadlessFramePixels();
   Box ink{640, 480, 0, 0};
@@ -95,19 +97,24 @@ TEST(PanelTable, EveryPanelIsPaintedOnItsBox) {
 
 // Full-screen pictures lie at 0, 0, so their panels' boxes are screen boxes.
 TEST_F(LessonTest, EveryFixedTextLiesInsideThePanelUnderIt) {
-  int measured = 0;
-  for (int i = 0; i < sceneTextCount; i++) {
-    const SceneText &t = sceneTextTable[i];
-    std::vector<Box> panels;
-    for (const PanelBox &p : panelTable)
-      if (p.firstScene <= t.scene && t.scene <= p.lastScene) panels.push_back(Box{p.x, p.y, p.width, p.height});
-    if (panels.empty()) continue; // drawn on a plain part of the screen (the game-speed screen's black bands)
-    Box ink = InkOf(t);
-    ASSERT_GT(ink.width, 0) << "scene " << t.scene << " row " << i << " drew nothing";
-    ExpectOnPanels(panels, ink, "scene " + std::to_string(t.scene) + " text " + std::to_string(i));
-    measured++;
+  for (int language : {kitLanguageJapanese, kitLanguageEnglish}) {
+    SCOPED_TRACE(language == kitLanguageJapanese ? "Japanese" : "English");
+    KitSetLanguage(language);
+    int measured = 0;
+    for (int i = 0; i < sceneTextCount; i++) {
+      const SceneText &t = sceneTextTable[i];
+      std::vector<Box> panels;
+      for (const PanelBox &p : panelTable)
+        if (p.firstScene <= t.scene && t.scene <= p.lastScene) panels.push_back(Box{p.x, p.y, p.width, p.height});
+      if (panels.empty()) continue; // drawn on a plain part of the screen (the game-speed screen's black bands)
+      Box ink = InkOf(t);
+      ASSERT_GT(ink.width, 0) << "scene " << t.scene << " row " << i << " drew nothing";
+      ExpectOnPanels(panels, ink, "scene " + std::to_string(t.scene) + " text " + std::to_string(i));
+      measured++;
+    }
+    EXPECT_GE(measured, 30); // the tutorial screens' and the settings' texts
   }
-  EXPECT_GE(measured, 30); // the tutorial screens' and the settings' texts
+  KitSetLanguage(kitLanguageJapanese);
 }
 
 // The result panel's boxes on screen, where its slot shows the frame it cuts (the level-up frame after

@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+#include "core/words.h"
+#include "platform/kit.h"
 #include "tutorial/engine.h"
 #include "tutorial/lesson_encounter.h"
 
@@ -52,7 +54,18 @@ bool ToUtf8(const char *sjis, std::string *out) {
   return true;
 }
 
-const char *Line(const LessonPage &page, int n) { return n == 1 ? page.line1 : n == 2 ? page.line2 : page.line3; }
+const char *LineName(const LessonPage &page, int n) {
+  return n == 1 ? page.line1 : n == 2 ? page.line2 : page.line3;
+}
+
+// The line's words as shown in the language to the hand, or nullptr where the page writes no line n.
+const char *Line(const LessonPage &page, int n, int language = kitLanguageJapanese, int hand = kitHandMouse) {
+  const char *name = LineName(page, n);
+  return name == nullptr ? nullptr : WordsFor(name, language, hand);
+}
+
+const int languageTable[] = {kitLanguageJapanese, kitLanguageEnglish};
+const int handTable[] = {kitHandMouse, kitHandTouch, kitHandPad, kitHandKeys};
 
 // The page of `set` shown by `step`, or nullptr.
 const LessonPage *FindPage(const PageSet &set, int step) {
@@ -85,13 +98,19 @@ TEST(LessonTexts, EveryLineIsShiftJisAndFitsTheWindow) {
       for (int n = 1; n <= page.lineCount; n++)
         EXPECT_NE(Line(page, n), nullptr) << set.name << " step " << page.step << " line " << n;
       for (int n = 1; n <= 3; n++) {
-        const char *text = Line(page, n);
-        if (text == nullptr) continue;
-        std::string utf8;
-        EXPECT_TRUE(ToUtf8(text, &utf8)) << set.name << " step " << page.step << " line " << n;
-        EXPECT_GT(std::strlen(text), 0u) << set.name << " step " << page.step << " line " << n;
-        EXPECT_LE(std::strlen(text), static_cast<size_t>(kLessonLineBytes))
-            << set.name << " step " << page.step << " line " << n << ": " << utf8;
+        if (LineName(page, n) == nullptr) continue;
+        EXPECT_TRUE(HasWords(LineName(page, n))) << set.name << " step " << page.step << " line " << n;
+        for (int language : languageTable) {
+          for (int hand : handTable) {
+            const char *text = Line(page, n, language, hand);
+            std::string utf8;
+            EXPECT_TRUE(ToUtf8(text, &utf8)) << set.name << " step " << page.step << " line " << n;
+            EXPECT_GT(std::strlen(text), 0u) << set.name << " step " << page.step << " line " << n;
+            EXPECT_LE(std::strlen(text), static_cast<size_t>(kLessonLineBytes))
+                << set.name << " step " << page.step << " line " << n << " language " << language << " hand "
+                << hand << ": " << utf8;
+          }
+        }
       }
     }
   }
@@ -103,12 +122,15 @@ TEST(LessonTexts, ThirdLinesAreNotes) {
     for (int i = 0; i < set.count; i++) {
       const LessonPage &page = set.pages[i];
       if (page.line3 == nullptr) continue;
-      std::string utf8;
-      ASSERT_TRUE(ToUtf8(page.line3, &utf8));
-      size_t start = utf8.find_first_not_of(' ');
-      if (start == std::string::npos) continue;
-      EXPECT_EQ(utf8.compare(start, std::strlen(u8"＊"), u8"＊"), 0)
-          << set.name << " step " << page.step << ": " << utf8;
+      for (int language : languageTable) {
+        std::string utf8;
+        ASSERT_TRUE(ToUtf8(Line(page, 3, language), &utf8));
+        size_t start = utf8.find_first_not_of(' ');
+        if (start == std::string::npos) continue;
+        const char *note = language == kitLanguageJapanese ? u8"＊" : "*";
+        EXPECT_EQ(utf8.compare(start, std::strlen(note), note), 0)
+            << set.name << " step " << page.step << ": " << utf8;
+      }
     }
   }
 }
@@ -173,10 +195,10 @@ TEST(LessonTexts, QuotedTextsAreExact) {
   }
   // The car lesson names the answer that starts the encounter as the dialog shows it.
   std::string answer;
-  ASSERT_TRUE(ToUtf8(FindPage(pageSetTable[3], 45)->line2, &answer));
+  ASSERT_TRUE(ToUtf8(Line(*FindPage(pageSetTable[3], 45), 2), &answer));
   EXPECT_NE(answer.find(u8"「はい」"), std::string::npos) << answer;
   // So does the bonus lesson.
-  ASSERT_TRUE(ToUtf8(FindPage(pageSetTable[5], 6)->line1, &answer));
+  ASSERT_TRUE(ToUtf8(Line(*FindPage(pageSetTable[5], 6), 1), &answer));
   EXPECT_NE(answer.find(u8"「はい」"), std::string::npos) << answer;
 }
 

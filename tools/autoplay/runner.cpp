@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/shell.h"
 #include "app/watch.h"
 #include "monkey.h"
@@ -202,6 +203,7 @@ void EscapeKey(const Command &c) {
 // The keys and the pad's buttons as the window back end turns them into jumps and clicks.
 void PointerControl(const Command &c) {
   const std::string &name = c.text;
+  KitInputHand(c.kind == kPad ? kitHandPad : kitHandKeys);
   if (name == "escape" || name == "back") {
     EscapeKey(c);
     return;
@@ -233,6 +235,7 @@ void PointerControl(const Command &c) {
 
 // The left stick held at DX, DY (percent of full tilt) for MS milliseconds of frames, then let go.
 void Stick(const Command &c) {
+  KitInputHand(kitHandPad);
   KitInputStick(0, c.x * 32767 / 100);
   KitInputStick(1, c.y * 32767 / 100);
   long long frames = (c.number * 60 + 999) / 1000;
@@ -336,6 +339,16 @@ void RunCommand(size_t &i) {
       if (std::filesystem::exists(std::filesystem::u8path(c.text), error)) Fail(c, c.text + " exists");
       break;
     }
+    case kShows: {
+      bool found = false;
+      std::string shown;
+      for (const std::string &line : HeadlessShownTexts()) {
+        found = found || line.find(c.text) != std::string::npos;
+        shown += " [" + line + "]";
+      }
+      if (!found) Fail(c, "no line on screen holds '" + c.text + "'; shown:" + shown);
+      break;
+    }
     case kShot: {
       std::string path = player.shotsDir + "/" + c.text;
       if (HeadlessWriteScreenshot(path.c_str()) != 0) Fail(c, "cannot write the screenshot " + path);
@@ -405,7 +418,7 @@ int PlayCommands(const std::string &path, std::vector<Command> commands, std::st
 int Usage() {
   std::fprintf(stderr,
                "usage: autoplay [--data DIR] [--trace FILE] [--shots DIR] [--seed N] [--hash-every N] "
-               "[--record FILE] SCRIPT\n"
+               "[--record FILE] [--language ja|en] SCRIPT\n"
                "       autoplay --data DIR [--trace FILE] [--seed N] [--hash-every N] [--time-limit S] "
                "--monkey SEED FRAMES\n");
   return 2;
@@ -429,6 +442,8 @@ int RunAutoplay(int argc, char **argv) {
   bool seedGiven = false, monkey = false;
   long long monkeyFrames = 0;
   int timeLimit = 60; // --time-limit: seconds one monkey action may take
+  // Japanese unless told otherwise, whatever the machine's language, so every script keeps its meaning.
+  int language = kitLanguageJapanese;
   for (int i = 1; i < argc; i++) {
     std::string arg = argv[i];
     bool hasValue = i + 1 < argc;
@@ -445,6 +460,8 @@ int RunAutoplay(int argc, char **argv) {
     else if (arg == "--monkey" && i + 2 < argc)
       monkey = true, monkeySeed = std::strtoul(argv[i + 1], nullptr, 10),
       monkeyFrames = std::strtoll(argv[i + 2], nullptr, 10), i += 2;
+    else if (arg == "--language" && hasValue && ReadLanguage(argv[i + 1]) >= 0)
+      language = ReadLanguage(argv[++i]);
     else if (arg == "--time-limit" && hasValue)
       timeLimit = std::atoi(argv[++i]);
     else if (arg == "--hash-every" && hasValue)
@@ -491,6 +508,7 @@ int RunAutoplay(int argc, char **argv) {
     return 2;
   }
   HeadlessSetTrace(trace);
+  KitSetLanguage(language);
   HeadlessSetSeed(static_cast<uint32_t>(monkey && !seedGiven ? monkeySeed : seed));
   if (!recordPath.empty() && RecordSession(recordPath.c_str()) != 0) return 2;
   if (StartGame() == -1) {

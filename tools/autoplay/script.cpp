@@ -301,6 +301,15 @@ static bool ParseLine(const std::vector<std::string> &w, Command &c, std::string
     c.text = w[1];
     return true;
   }
+  if (verb == "shows") {
+    c.kind = kShows;
+    if (w.size() < 2) {
+      error = "'shows' needs the words to look for";
+      return false;
+    }
+    for (size_t i = 1; i < w.size(); i++) c.text += (i > 1 ? " " : "") + w[i];
+    return true;
+  }
   if (verb == "close") {
     c.kind = kClose;
     return wantCount(1);

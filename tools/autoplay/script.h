@@ -26,6 +26,7 @@ enum CommandKind {
   kExpect,
   kBytes,
   kNoFile,
+  kShows,
   kShot,
   kClose,
   kSet,

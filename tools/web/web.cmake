@@ -33,8 +33,11 @@ set(AUTOPLAY_ESCAPED ${ESCAPED_OUTPUTS})
 list(FILTER AUTOPLAY_ESCAPED INCLUDE REGEX "/tools/autoplay/")
 list(REMOVE_ITEM AUTOPLAY_ESCAPED ${SJIS_DIR}/tools/autoplay/main.cpp ${SJIS_DIR}/tools/autoplay/watchdog_native.cpp)
 
+list(REMOVE_ITEM GAME_ESCAPED ${SJIS_DIR}/src/core/words.cpp)
+include(tools/words/words.cmake)
 add_library(gamecore STATIC ${GAME_ESCAPED})
 target_include_directories(gamecore PUBLIC ${SJIS_DIR}/src src)
+target_link_libraries(gamecore PUBLIC words)
 
 # The kit, with the browser's own text and movie files.
 add_custom_command(

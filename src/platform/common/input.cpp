@@ -45,6 +45,7 @@ long long directionSinceMs[4];
 std::vector<Action> queue;
 int frameButtons = 0;
 int releaseFrame = 0; // a click was given last frame: this one has the buttons up
+int hand = kitHandMouse;
 std::vector<int> collecting, targets;
 // The places of the screen on show. Screens test their boxes in loops that stop at the box under the pointer, so
 // one frame's list may lack the boxes after it: places are remembered while the screen stays, a frame whose boxes
@@ -219,9 +220,15 @@ void KitInputReset() {
   collecting.clear();
   targets.clear();
   memory.clear();
+  hand = kitHandMouse;
 }
 
+void KitInputHand(int device) { hand = device; }
+
+int KitHand() { return hand; }
+
 void KitInputMouseMoved() {
+  hand = kitHandMouse;
   deviceOwnsPointer = 0;
   showPointer = 0;
 }
@@ -229,6 +236,7 @@ void KitInputMouseMoved() {
 void KitInputFingerDown(long long finger, int x, int y, long long ms) {
   if (fingerCount == kMaxFingers || FindFinger(finger) != nullptr) return;
   fingers[fingerCount++] = Finger{finger, x, y, x, y};
+  hand = kitHandTouch;
   showPointer = 0;
   if (!touching) {
     touching = 1;

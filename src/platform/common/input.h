@@ -22,6 +22,9 @@ const int kitJumpNext = 4;
 const int kitJumpPrevious = 5;
 
 void KitInputReset();
+// A pad (kitHandPad) or a key (kitHandKeys) was pressed: KitHand names it until another device acts. The mouse and
+// the fingers say so themselves (KitInputMouseMoved, KitInputFingerDown).
+void KitInputHand(int hand);
 // The mouse moved: from the next sample on the pointer is the mouse's again and the drawn pointer goes.
 void KitInputMouseMoved();
 // Fingers, in game pixels through the window's letterbox mapping; ms on the back end's clock.

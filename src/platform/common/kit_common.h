@@ -46,6 +46,8 @@ extern const char *const kitFontAdvice;         // in English
 extern const char *const kitFontAdviceJapanese; // the same in Japanese, UTF-8
 void KitCloseFont();
 void KitFreeTextCache();
+// Called by DrawText with every text it is given (the headless kit traces the lines as they appear).
+extern void (*kitTextDrawn)(const char *text);
 // Shift-JIS (CP932) to UTF-8 into out (always terminated); returns the UTF-8 length.
 int KitShiftJisToUtf8(const char *text, char *out, int outSize);
 

@@ -83,8 +83,11 @@ static void DrawTexture(SDL_Renderer *renderer, SDL_Texture *texture, int x, int
   SDL_RenderCopy(renderer, texture, nullptr, &dest);
 }
 
+void (*kitTextDrawn)(const char *text) = nullptr;
+
 int DrawText(int x, int y, const char *text, int colour, int outlineColour) {
   SDL_Renderer *renderer = KitRenderer();
+  if (text != nullptr && kitTextDrawn != nullptr) kitTextDrawn(text);
   if (renderer == nullptr || font == nullptr || text == nullptr || text[0] == '\0') return 0;
   textClock++;
   size_t length = std::strlen(text);

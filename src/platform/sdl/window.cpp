@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -290,6 +291,7 @@ static int DpadDirection(int button) {
 // The pointer keys: arrows jump like the d-pad (and glide while held), Tab and Shift+Tab go through the places in
 // reading order, Return and Space click left, Backspace right.
 static void PointerKey(const SDL_Keysym &key) {
+  KitInputHand(kitHandKeys);
   if (ArrowDirection(key.sym) >= 0) {
     KitInputDirection(ArrowDirection(key.sym), 1, static_cast<long long>(SDL_GetTicks64()));
     return;
@@ -309,6 +311,7 @@ static void PointerKey(const SDL_Keysym &key) {
 // A game controller's buttons: A (south) clicks left, B (east) right, Back is Escape, the d-pad jumps (and glides
 // while held).
 static void PadButton(int button) {
+  KitInputHand(kitHandPad);
   if (DpadDirection(button) >= 0) {
     KitInputDirection(DpadDirection(button), 1, static_cast<long long>(SDL_GetTicks64()));
     return;
@@ -378,6 +381,7 @@ void KitSdlHandleEvent(const SDL_Event &event) {
         KitInputDirection(DpadDirection(event.cbutton.button), 0, static_cast<long long>(SDL_GetTicks64()));
       break;
     case SDL_CONTROLLERAXISMOTION:
+      if (std::abs(event.caxis.value) > kitStickDeadZone) KitInputHand(kitHandPad);
       if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) KitInputStick(0, event.caxis.value);
       if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) KitInputStick(1, event.caxis.value);
       break;
