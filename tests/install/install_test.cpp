@@ -10,10 +10,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
 
+#include "app/shell.h"
 #include "platform/kit.h"
 #include "support/game_folder.h"
 
@@ -325,6 +328,9 @@ TEST(CommandLineTest, OptionsAnswerAndUnknownOnesFail) {
       {"--window-scale 2x", 2, "--window-scale needs a whole number"},
       {"--window-scale", 2, "--window-scale needs a whole number"},
       {"--window-scale 3 --data /nonexistent", 1, "not a game folder"},
+      {"--language", 2, "--language needs ja or en"},
+      {"--language de", 2, "--language needs ja or en"},
+      {"--language en --data /nonexistent", 1, "not a game folder"},
   };
   for (const Case &c : cases) {
     std::string command = std::string(TOLVEN2_PATH) + " " + c.args + " 2>&1";
@@ -337,6 +343,36 @@ TEST(CommandLineTest, OptionsAnswerAndUnknownOnesFail) {
     EXPECT_EQ(WEXITSTATUS(status), c.status) << c.args << ": " << output;
     EXPECT_NE(output.find(c.said), std::string::npos) << c.args << ": " << output;
   }
+}
+
+// --language is remembered beside the saves for the runs without it; a file that names neither language, or none,
+// leaves the choice to the system.
+TEST(CommandLineTest, TheLanguageAskedForIsRememberedBesideTheSaves) {
+  TempGameFolder folder(true);
+  ASSERT_EQ(KitUseFolders(folder.path.c_str()), 0);
+  std::string file = KitPath(".\\save\\language");
+  languageAsked = kitLanguageEnglish;
+  UsePlayersLanguage();
+  EXPECT_EQ(KitLanguage(), kitLanguageEnglish);
+  std::ifstream written(file, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "en\n");
+  KitSetLanguage(kitLanguageJapanese);
+  languageAsked = -1;
+  UsePlayersLanguage();
+  EXPECT_EQ(KitLanguage(), kitLanguageEnglish);
+  languageAsked = kitLanguageJapanese;
+  UsePlayersLanguage();
+  languageAsked = -1;
+  UsePlayersLanguage();
+  EXPECT_EQ(KitLanguage(), kitLanguageJapanese);
+  for (const char *stored : {"de\n", ""}) {
+    std::ofstream(file, std::ios::binary) << stored;
+    KitSetLanguage(1 - KitSystemLanguage());
+    UsePlayersLanguage();
+    EXPECT_EQ(KitLanguage(), KitSystemLanguage()) << stored;
+  }
+  KitSetLanguage(kitLanguageJapanese);
 }
 
 } // namespace

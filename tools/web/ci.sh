@@ -60,6 +60,21 @@ for script in tests/scripts/*.play; do
   echo "$name: $verdict (exit $native, $hashes picture hashes, $differ differ)"
   [ "$verdict" = "same" ] || failed=1
 done
+# The whole trial in English, in node: the trace the native runner gives in English (its text lines included) and
+# the golden run's saved files, the same as in Japanese.
+dir="$work/full_trial_english"
+mkdir -p "$dir"
+ln -s "$PWD/build/game/GDF" "$dir/GDF"
+ln -s "$PWD/build/game/SE" "$dir/SE"
+cp -r "$dir" "$dir-native"
+build/autoplay --data "$dir-native" --trace "$dir/native.trace" --language en tests/scripts/full_trial.play
+if node build-web/autoplay.js --data "$dir" --trace "$dir/web.trace" --language en tests/scripts/full_trial.play &&
+  cmp -s "$dir/native.trace" "$dir/web.trace" && diff -r "$dir/save" tests/golden/save >/dev/null; then
+  echo "full_trial in English: same"
+else
+  echo "full_trial in English: differs (traces $dir/native.trace, $dir/web.trace; saves $dir/save)"
+  failed=1
+fi
 # The monkey: a few seeds of random input (the opening and two lesson starts) played natively and in node; the
 # same seed must give the same run.
 for seed in 11 15 20; do

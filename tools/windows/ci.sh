@@ -77,6 +77,19 @@ for script in tests/scripts/*.play; do
   fi
 done
 awk "BEGIN { printf \"  every script: Linux %.1f s, Wine %.1f s\\n\", $linux_seconds, $windows_seconds }"
+# The whole trial in English: the same trace (its English text lines included) on both systems, and the golden
+# run's saved files, as in Japanese.
+for side in linux windows; do fresh_folder "$work/english/$side"; done
+(cd "$work/english/linux" && "$OLDPWD/build/autoplay" --trace trace.txt --language en \
+  "$OLDPWD/tests/scripts/full_trial.play" 2>errors.txt) || fail "full_trial in English failed on Linux"
+(cd "$work/english/windows" && wine "$OLDPWD/build-windows/autoplay.exe" --trace trace.txt --language en \
+  "$(windows_path "$OLDPWD/tests/scripts/full_trial.play")" 2>errors.txt) || fail "full_trial in English failed on Windows"
+if cmp -s "$work/english/linux/trace.txt" "$work/english/windows/trace.txt" &&
+  diff -r "$work/english/windows/save" tests/golden/save >/dev/null; then
+  echo "  full_trial in English: same trace and the golden run's save files"
+else
+  fail "full_trial in English: the Windows run differs (in $work/english)"
+fi
 
 echo "== The monkey: a few seeds played by the Linux and the Windows runner, compared"
 # Random input from the opening and two lesson starts; the same seed must give the same run on both systems.
