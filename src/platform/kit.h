@@ -147,7 +147,8 @@ std::string KitDataFolder();       // "" (the current directory) or a path endin
 std::string KitSaveFolder();       // where save0..save3 go; "" when no folder for saves could be made
 std::string KitScreenshotFolder(); // "" when no folder for saves could be made
 // ".\GDF\bg01.als" -> "GDF/bg01.als" under the data folder, ".\save\save0" -> "save/save0" under the saves' own
-// folder ("" when there is none); other paths stay relative to the current directory.
+// folder ("" when there is none); other paths stay relative to the current directory. In English a GDF file that
+// has an English variant maps to it: "GDF/en/bg01.als".
 std::string KitPath(const char *gamePath);
 int MakeSaveDirectory(); // creates the save folder when it is missing; 0 or -1
 // Opens a file by its host path (UTF-8, as KitPath gives it) as fopen does; on Windows through the UTF-16 call,

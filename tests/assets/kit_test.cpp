@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "als_reader.h"
 #include "asset_table.h"
 #include "canvas.h"
 #include "generate.h"
@@ -28,32 +29,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<unsigned char> ReadBytes(const fs::path &path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-uint32_t Read32(const std::vector<unsigned char> &b, size_t at) {
-  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
-}
-
-// Decodes a 24-bit ALS picture; an empty canvas when the bytes are not one.
-Canvas ReadAls(const fs::path &path) {
-  std::vector<unsigned char> b = ReadBytes(path);
-  Canvas c;
-  if (b.size() < 54 || b[0] != ' ' || b[1] != ' ' || b[28] != 24) return c;
-  int w = static_cast<int>(Read32(b, 18)), h = static_cast<int>(Read32(b, 22));
-  size_t offset = Read32(b, 10), row = (static_cast<size_t>(w) * 3 + 3) & ~size_t{3};
-  if (w <= 0 || h <= 0 || b.size() < offset + row * h) return c;
-  c = NewCanvas(w, h, 0);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const unsigned char *p = &b[offset + (h - 1 - y) * row + 3 * x];
-      c.pixels[static_cast<size_t>(y) * w + x] = (p[2] << 16) | (p[1] << 8) | p[0];
-    }
-  return c;
-}
 
 int Brightness(uint32_t p) { return ((p >> 16) & 255) + ((p >> 8) & 255) + (p & 255); }
 
@@ -196,24 +171,29 @@ TEST_F(AssetKit, MoviesPlayThroughTheGamesMoviePathForTheirLength) {
   // would show it; the game folder is the working directory, as for the game.
   fs::path before = fs::current_path();
   fs::current_path(first);
-  for (const AssetEntry &e : assetTable) {
-    if (e.kind != kindMovie) continue;
-    SCOPED_TRACE(e.path);
-    EXPECT_GE(e.lengthMs, 3000);
-    EXPECT_LE(e.lengthMs, 15000);
-    KitMovie movie;
-    ASSERT_EQ(KitMovieOpen(&movie, e.path, 0, 0), 0);
-    EXPECT_EQ(movie.width, e.width);
-    EXPECT_EQ(movie.height, e.height);
-    EXPECT_LE(movie.width, 640);
-    EXPECT_LE(movie.height, 480);
-    EXPECT_GE(movie.audioStream, 0) << "no sound track";
-    KitMovieClose(&movie);
-    std::string gamePath = ".\\GDF\\" + fs::path(e.path).filename().string();
-    long long start = HeadlessClockMs();
-    PlayMovieFile(gamePath.c_str(), 1, 1);
-    EXPECT_EQ(HeadlessMovieFrames(), e.lengthMs * movieFps / 1000);
-    EXPECT_NEAR(static_cast<double>(HeadlessClockMs() - start), e.lengthMs, 60);
+  for (const AssetEntry &table : assetTable) {
+    if (table.kind != kindMovie) continue;
+    // The English variant of a movie with words plays the same way.
+    for (const std::string &path : {std::string(table.path), EnglishVariantPath(table.path)}) {
+      AssetEntry e = table;
+      e.path = path.c_str();
+      SCOPED_TRACE(e.path);
+      EXPECT_GE(e.lengthMs, 3000);
+      EXPECT_LE(e.lengthMs, 15000);
+      KitMovie movie;
+      ASSERT_EQ(KitMovieOpen(&movie, e.path, 0, 0), 0);
+      EXPECT_EQ(movie.width, e.width);
+      EXPECT_EQ(movie.height, e.height);
+      EXPECT_LE(movie.width, 640);
+      EXPECT_LE(movie.height, 480);
+      EXPECT_GE(movie.audioStream, 0) << "no sound track";
+      KitMovieClose(&movie);
+      std::string gamePath = ".\\" + path;
+      long long start = HeadlessClockMs();
+      PlayMovieFile(gamePath.c_str(), 1, 1);
+      EXPECT_EQ(HeadlessMovieFrames(), e.lengthMs * movieFps / 1000);
+      EXPECT_NEAR(static_cast<double>(HeadlessClockMs() - start), e.lengthMs, 60);
+    }
   }
   fs::current_path(before);
 }
@@ -226,6 +206,9 @@ TEST_F(AssetKit, TwoRunsWriteTheSameBytes) {
     std::vector<unsigned char> a = ReadBytes(first / e.path), b = ReadBytes(second / e.path);
     ASSERT_FALSE(a.empty());
     EXPECT_TRUE(a == b);
+    fs::path english = EnglishVariantPath(e.path);
+    EXPECT_EQ(fs::exists(first / english), fs::exists(second / english));
+    if (fs::exists(first / english)) EXPECT_TRUE(ReadBytes(first / english) == ReadBytes(second / english));
   }
 }
 

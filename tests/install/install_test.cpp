@@ -162,9 +162,9 @@ TEST_F(InstallTest, TreeHoldsTheProgramItsDataAndItsDesktopFiles) {
         usr + "share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/tolven2.png";
     EXPECT_EQ(PngSize(icon), std::make_pair(size, size)) << icon;
   }
-  // Every generated data file, and nothing else, under share/tolven2.
+  // Every generated data file (the English variants in GDF/en with them), and nothing else, under share/tolven2.
   std::string game = std::getenv("GAME_DIR");
-  for (const char *folder : {"GDF", "SE"}) {
+  for (const char *folder : {"GDF", "GDF/en", "SE"}) {
     std::set<std::string> built, installed;
     for (const auto &item : fs::directory_iterator(game + "/" + folder)) built.insert(item.path().filename());
     for (const auto &item : fs::directory_iterator(usr + "share/tolven2/" + folder))
@@ -280,6 +280,35 @@ TEST(FoldersTest, DataFolderGivenByNameHoldsTheSavesWhenWritable) {
   EXPECT_EQ(KitSaveFolder(), root + "save");
   EXPECT_EQ(KitScreenshotFolder(), root + "screenshots");
   EXPECT_EQ(KitUseFolders((root + "SE").c_str()), -1); // no GDF/ and SE/ there
+}
+
+// In English a picture or movie with words is read from its English variant under GDF/en when that is there;
+// every other file, and every file in Japanese, from where it always was.
+TEST(FoldersTest, EnglishReadsTheEnglishVariantOfAPictureWhenItIsThere) {
+  TempGameFolder folder;
+  fs::create_directories("GDF/en");
+  fs::create_directories("SE");
+  WriteBytes("GDF/t0.als", SolidBmp(2, 2, 0, 0, 0));
+  WriteBytes("GDF/en/t0.als", SolidBmp(2, 2, 9, 9, 9));
+  WriteBytes("GDF/bg00.als", SolidBmp(2, 2, 0, 0, 0));
+  ASSERT_EQ(KitUseFolders(folder.path.c_str()), 0);
+  std::string root = fs::canonical(folder.path).string() + "/";
+  struct Case {
+    int language;
+    const char *gamePath, *hostPath;
+  };
+  const Case cases[] = {
+      {kitLanguageJapanese, ".\\GDF\\t0.als", "GDF/t0.als"},
+      {kitLanguageEnglish, ".\\GDF\\t0.als", "GDF/en/t0.als"},
+      {kitLanguageEnglish, ".\\GDF\\bg00.als", "GDF/bg00.als"},
+      {kitLanguageEnglish, ".\\SE\\s14", "SE/s14"},
+      {kitLanguageEnglish, ".\\save\\save0", "save/save0"},
+  };
+  for (const Case &c : cases) {
+    KitSetLanguage(c.language);
+    EXPECT_EQ(KitPath(c.gamePath), root + c.hostPath) << c.language << " " << c.gamePath;
+  }
+  KitSetLanguage(kitLanguageJapanese);
 }
 
 // The program's own options, answered before any window opens.

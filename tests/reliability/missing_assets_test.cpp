@@ -111,7 +111,7 @@ TEST(MissingAssets, DISABLED_EveryPictureMissingEndsTheGameInOrder) {
 // The real program without its opening picture, on the window back end with SDL's dummy video driver and the
 // given sound settings; stderr goes to errors.txt in the game folder. The exit status, or -1 if it did not exit.
 int RunPlayersProgramWithoutOpeningPicture(const fs::path &dir, const std::string &sound) {
-  MakeGameCopy(dir, {"GDF/oc0.als"});
+  MakeGameCopy(dir, {"GDF/oc0.als", "GDF/en/oc0.als"}); // missing in either language
   fs::path game = fs::path(AUTOPLAY_PATH).parent_path() / "tolven2";
   std::string command = "cd " + dir.string() + " && env " + sound + " SDL_VIDEODRIVER=dummy timeout 120 " +
                         game.string() + " 2> errors.txt";

@@ -52,8 +52,8 @@ TEST(PlayersProgram, ASecondCopyOnTheSameSavesEndsAndTheFirstRunsOn) {
 TEST(PlayersProgram, TheNextStartRemovesTheTemporaryFilesOfAKilledSave) {
   TempGameFolder folder;
   fs::path dir = fs::u8path(folder.path + u8"/Jeux/Séance/tolven2");
-  // Without its opening picture the program ends in its first frame.
-  MakeGameCopy(dir, {"GDF/oc0.als"});
+  // Without its opening picture (in either language) the program ends in its first frame.
+  MakeGameCopy(dir, {"GDF/oc0.als", "GDF/en/oc0.als"});
   const std::vector<unsigned char> junk(5, 1);
   for (const char *name : {"save0.a1B2c3.tmp", "save2.4711-0.tmp", "save1.bak", "save3", "notes.tmp"})
     WriteBytes((dir / "save" / name).u8string(), junk);

@@ -12,11 +12,11 @@ namespace fs = std::filesystem;
 static const fs::path scriptsDir = fs::u8path(TEST_SCRIPTS_DIR);
 
 void MakeGameCopy(const fs::path &dir, const std::set<std::string> &omit, const std::set<std::string> &broken) {
-  for (const char *sub : {"GDF", "SE"}) {
+  for (const char *sub : {"GDF", "GDF/en", "SE"}) {
     fs::create_directories(dir / sub);
     for (const auto &entry : fs::directory_iterator(fs::path(GameDataFolder()) / sub)) {
       std::string name = std::string(sub) + "/" + entry.path().filename().string();
-      if (omit.count(name) != 0) continue;
+      if (omit.count(name) != 0 || entry.is_directory()) continue; // GDF/en is copied file by file
       if (broken.count(name) != 0) {
         WriteBytes((dir / name).string(), std::vector<unsigned char>(4096, 0x5a));
       } else {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-// Fills `dir` with GDF/ and SE/ holding links to every generated file but the omitted ones ("GDF/oc1.als",
+// Fills `dir` with GDF/, GDF/en/ and SE/ holding links to every generated file but the omitted ones ("GDF/oc1.als",
 // "SE/s14"); the broken ones are files of junk bytes.
 void MakeGameCopy(const std::filesystem::path &dir, const std::set<std::string> &omit,
                   const std::set<std::string> &broken = {});

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "words.h"
+
 void DrawButton(Canvas &c, int x, int y, int w, int h, const std::string &label, int style, int textSize) {
   uint32_t top = 0x3C6FA8, bottom = 0x24456E, frame = 0xBFD4EA, text = inkWhite;
   if (style == 1) top = 0xF0A838, bottom = 0xC46A12, frame = 0xFFF2C8;
@@ -12,7 +14,9 @@ void DrawButton(Canvas &c, int x, int y, int w, int h, const std::string &label,
   FillGradient(c, x + 1, y + 1, w - 2, h - 2, top, bottom);
   FillRect(c, x + 1, y + 1, w - 2, 1, Mix(top, inkWhite, 90));
   int ty = y + (h - textSize) / 2 - 1;
+  SetTextBox(x, y, w, h);
   DrawTextCentred(c, x + w / 2, ty, label, textSize, text);
+  ClearTextBox();
 }
 
 void DrawPanel(Canvas &c, int x, int y, int w, int h, uint32_t fill, uint32_t frame) {

@@ -2,6 +2,7 @@
 // game's sprite slots cut it. The generator writes exactly these files; the asset tests read the same table.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 enum AssetKind { kindPicture = 0, kindSound = 1, kindMovie = 2 };
@@ -175,6 +176,12 @@ inline constexpr AssetEntry assetTable[] = {
 };
 
 inline constexpr int assetCount = static_cast<int>(sizeof(assetTable) / sizeof(assetTable[0]));
+
+// A picture or movie that carries words has an English variant of the same size and frame layout under GDF/en,
+// with the same name ("GDF/02-01.als" -> "GDF/en/02-01.als"); the game reads it when it plays in English.
+inline std::string EnglishVariantPath(std::string_view path) {
+  return "GDF/en/" + std::string(path.substr(path.find('/') + 1));
+}
 
 // The panels painted into pictures under texts and figures that the game draws itself, as boxes in the picture's
 // pixels (full-screen pictures lie at 0, 0). The painters draw each panel's frame on its box, and the layout tests

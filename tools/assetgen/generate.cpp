@@ -15,12 +15,21 @@
 #include "movies.h"
 #include "pictures.h"
 #include "sounds.h"
+#include "words.h"
 
 namespace fs = std::filesystem;
 
+// Draws the picture in English; true when that differs from its Japanese drawing (the picture carries words).
+static bool MakeEnglishPicture(const AssetEntry &entry, const Canvas &japanese, Canvas &english) {
+  SetPictureLanguage(pictureEnglish);
+  english = MakePicture(entry);
+  SetPictureLanguage(pictureJapanese);
+  return english.pixels != japanese.pixels;
+}
+
 int GenerateKit(const std::string &outDir, int parts) {
   std::error_code error;
-  fs::create_directories(fs::path(outDir) / "GDF", error);
+  fs::create_directories(fs::path(outDir) / "GDF" / "en", error);
   fs::create_directories(fs::path(outDir) / "SE", error);
   if (error) {
     std::fprintf(stderr, "assetgen: cannot create %s: %s\n", outDir.c_str(), error.message().c_str());
@@ -34,10 +43,24 @@ int GenerateKit(const std::string &outDir, int parts) {
   for (const AssetEntry &entry : assetTable) {
     std::string out = (fs::path(outDir) / entry.path).string();
     bool ok = true;
-    if (entry.kind == kindPicture && (parts & kitPictures)) ok = WriteFileBytes(out, EncodeAls(MakePicture(entry)));
+    if (entry.kind == kindPicture && (parts & kitPictures)) {
+      Canvas japanese = MakePicture(entry);
+      ok = WriteFileBytes(out, EncodeAls(japanese));
+      // A picture with words gets its English variant beside it under GDF/en, with the same name.
+      Canvas english;
+      if (MakeEnglishPicture(entry, japanese, english))
+        ok = WriteFileBytes((fs::path(outDir) / EnglishVariantPath(entry.path)).string(), EncodeAls(english)) && ok;
+    }
     if (entry.kind == kindSound && (parts & kitSounds))
       ok = WriteFileBytes(out, EncodeWav(MakeSound(entry.path), soundRate));
-    if (entry.kind == kindMovie && (parts & kitMovies)) ok = WriteMovie(entry, out);
+    if (entry.kind == kindMovie && (parts & kitMovies)) {
+      ok = WriteMovie(entry, out);
+      if (MovieHasWords(entry)) {
+        SetPictureLanguage(pictureEnglish);
+        ok = WriteMovie(entry, (fs::path(outDir) / EnglishVariantPath(entry.path)).string()) && ok;
+        SetPictureLanguage(pictureJapanese);
+      }
+    }
     if (!ok) {
       std::fprintf(stderr, "assetgen: cannot write %s\n", out.c_str());
       ++failures;
@@ -59,10 +82,17 @@ static Canvas CanvasFromSurface(SDL_Surface *surface) {
   return c;
 }
 
-int WriteContactSheet(const std::string &pngPath, const std::string &fromDir) {
+int WriteContactSheet(const std::string &pngPath, const std::string &fromDir, bool english) {
   if (!StartText()) return -1;
   std::vector<std::pair<std::string, Canvas>> pictures;
-  if (fromDir.empty()) {
+  if (english) {
+    for (const AssetEntry &entry : assetTable) {
+      if (entry.kind != kindPicture) continue;
+      Canvas picture;
+      if (MakeEnglishPicture(entry, MakePicture(entry), picture))
+        pictures.push_back({EnglishVariantPath(entry.path).substr(4), picture});
+    }
+  } else if (fromDir.empty()) {
     for (const AssetEntry &entry : assetTable)
       if (entry.kind == kindPicture)
         pictures.push_back({fs::path(entry.path).filename().string(), MakePicture(entry)});
@@ -81,7 +111,8 @@ int WriteContactSheet(const std::string &pngPath, const std::string &fromDir) {
   }
   if (pictures.empty()) return -1;
   // Cells of 160 x 120 for the picture plus a label line; magenta shows as a checker so transparency is visible.
-  const int cellW = 160, cellH = 120, labelH = 16, columns = 8;
+  // The English sheet is for reading the words: cells of 320 x 240, where most labels keep their full size.
+  const int cellW = english ? 320 : 160, cellH = english ? 240 : 120, labelH = 16, columns = english ? 4 : 8;
   int rows = (static_cast<int>(pictures.size()) + columns - 1) / columns;
   Canvas sheet = NewCanvas(columns * (cellW + 8) + 8, rows * (cellH + labelH + 8) + 8, 0x202428);
   for (size_t i = 0; i < pictures.size(); ++i) {

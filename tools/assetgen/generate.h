@@ -12,8 +12,9 @@ enum KitParts { kitPictures = 1, kitSounds = 2, kitMovies = 4, kitAll = 7 };
 int GenerateKit(const std::string &outDir, int parts = kitAll);
 
 // Every picture of the kit scaled down and labelled with its name, as one PNG. With fromDir non-empty, the PNG
-// files found in that folder (sorted by name) instead. Returns 0 or -1.
-int WriteContactSheet(const std::string &pngPath, const std::string &fromDir);
+// files found in that folder (sorted by name) instead; with english, the English variant of every picture that has
+// words. Returns 0 or -1.
+int WriteContactSheet(const std::string &pngPath, const std::string &fromDir, bool english = false);
 
 // The program's icon at each size (48, 128 and 256 for the desktop, 192 and 512 for the web page), as
 // outDir/<size>x<size>/apps/tolven2.png (the layout of an icon theme's folder). Returns 0, or -1 after printing

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "art.h"
+#include "words.h"
 
 void DrawItemIcon(Canvas &c, int x, int y, int s, int item, int grade) {
   int cx = x + s / 2, cy = y + s / 2;
@@ -112,7 +113,8 @@ void DrawActionIcon(Canvas &c, int x, int y, int cell) {
       // A speech balloon with sound waves: the voice.
       FillRoundRect(c, x + 6, y + 7, 24, 18, 7, inkWhite);
       FillPolygon(c, {x + 10, y + 23, x + 18, y + 23, x + 8, y + 31}, inkWhite);
-      DrawTextCentred(c, x + 18, y + 9, "声", 14, base);
+      // English has no one-glyph word for the voice: the balloon holds a shout.
+      DrawTextCentred(c, x + 18, y + 9, CurrentPictureLanguage() == pictureEnglish ? "!" : "声", 14, base);
       DrawLine(c, x + 32, y + 12, x + 35, y + 10, 1, inkWhite);
       DrawLine(c, x + 32, y + 17, x + 36, y + 17, 1, inkWhite);
       DrawLine(c, x + 32, y + 22, x + 35, y + 24, 1, inkWhite);

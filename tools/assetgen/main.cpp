@@ -1,5 +1,6 @@
 // assetgen OUTDIR                              writes the game's pictures, sounds and movies into OUTDIR
 // assetgen --contact-sheet FILE.png [--from DIR]  one PNG showing every picture of the kit (or DIR's PNG files)
+// assetgen --contact-sheet FILE.png --english      the English variants of the pictures that carry words
 // assetgen --icons DIR [SIZE...]              the program's icon at 48, 128 and 256 pixels (or the sizes given, as
 //                                              the web page's 192 and 512), as DIR/<size>x<size>/apps/tolven2.png
 #include <chrono>
@@ -15,7 +16,8 @@ int main(int argc, char **argv) {
   if (argc >= 3 && std::strcmp(argv[1], "--contact-sheet") == 0) {
     std::string from;
     if (argc == 5 && std::strcmp(argv[3], "--from") == 0) from = argv[4];
-    if (WriteContactSheet(argv[2], from) != 0) {
+    bool english = argc == 4 && std::strcmp(argv[3], "--english") == 0;
+    if (WriteContactSheet(argv[2], from, english) != 0) {
       std::fprintf(stderr, "assetgen: cannot write the contact sheet %s\n", argv[2]);
       return 1;
     }
@@ -36,7 +38,7 @@ int main(int argc, char **argv) {
   }
   if (argc != 2 || argv[1][0] == '-') {
     std::fprintf(stderr,
-                 "usage: assetgen OUTDIR\n       assetgen --contact-sheet FILE.png [--from DIR]\n"
+                 "usage: assetgen OUTDIR\n       assetgen --contact-sheet FILE.png [--from DIR | --english]\n"
                  "       assetgen --icons DIR [SIZE...]\n");
     return 2;
   }

@@ -13,6 +13,7 @@ extern "C" {
 
 #include "movie_frames.h"
 #include "movies.h"
+#include "words.h"
 
 namespace {
 
@@ -46,6 +47,17 @@ void Close(Encoder &e) {
 }
 
 } // namespace
+
+bool MovieHasWords(const AssetEntry &entry) {
+  const int frames = entry.lengthMs * movieFps / 1000;
+  RecordPaintedTexts(true);
+  Canvas c = NewCanvas(entry.width, entry.height, 0);
+  for (int frame = 0; frame < frames; ++frame) PaintMovieFrame(entry.path, frame, frames, c);
+  bool words = false;
+  for (const PaintedText &text : PaintedTexts()) words = words || HasEnglishWords(text.asked);
+  RecordPaintedTexts(false);
+  return words;
+}
 
 bool WriteMovie(const AssetEntry &entry, const std::string &outPath) {
   av_log_set_level(AV_LOG_ERROR); // the encoders' notes on rounding are of no interest here

@@ -11,3 +11,5 @@ const int movieAudioRate = 44100;
 
 // Writes the movie of a table entry (kind kindMovie) to outPath. Returns false when encoding fails.
 bool WriteMovie(const AssetEntry &entry, const std::string &outPath);
+// true when some frame of the movie paints a text that has English words (so it gets an English variant).
+bool MovieHasWords(const AssetEntry &entry);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "art.h"
+#include "words.h"
 
 struct PictureMaker {
   const char *path;
@@ -121,11 +122,14 @@ bool HasPainter(const char *path) { return FindMaker(path) != nullptr; }
 Canvas MakePicture(const AssetEntry &entry) {
   Canvas c = NewCanvas(entry.width, entry.height, entry.keyX >= 0 ? keyColour : inkBlack);
   const PictureMaker *maker = FindMaker(entry.path);
+  ClearTextBox();
+  SetPictureCanvas(&c);
   if (maker) {
     maker->paint(c);
   } else {
     FillRect(c, 0, 0, c.width, c.height, inkGrey);
     DrawText(c, 2, 2, entry.path, 12, inkWhite);
   }
+  SetPictureCanvas(nullptr);
   return c;
 }

@@ -2,6 +2,7 @@
 // the bottom panel and the status pieces that the car and encounter screens share.
 #include "art.h"
 #include "pictures.h"
+#include "words.h"
 
 void PaintCarPanel1(Canvas &c) { DrawCarPanel(c, 0, true, 0); }
 void PaintCarPanel2(Canvas &c) { DrawCarPanel(c, 1, true, 0); }
@@ -99,6 +100,7 @@ void PaintBottomPanel(Canvas &c) {
   DrawTextCentred(c, 137, 83, "みなみ台", 12, inkWhite);
   DrawTextCentred(c, 503, 83, "中央", 12, inkWhite);
   FillRoundRect(c, 584, 8, 52, 84, 6, 0x101828);
+  SetTextBox(584, 8, 52, 84);
   DrawTextCentred(c, 610, 12, "下車", 12, 0xBFD4EA);
 }
 
@@ -128,6 +130,7 @@ void PaintRideLabels(Canvas &c) {
   static const uint32_t colours[3] = {0x2E4666, 0x2A5042, 0x5A3630};
   for (int k = 0; k < 3; ++k) {
     FillRoundRect(c, 0, 19 * k, 62, 19, 4, colours[k]);
+    SetTextBox(0, 19 * k, 62, 19);
     DrawTextCentred(c, 31, 19 * k + 2, labels[k], 13, 0xA8B8CC);
   }
 }
@@ -135,6 +138,7 @@ void PaintRideLabels(Canvas &c) {
 void PaintGetOffButton(Canvas &c) {
   FillRoundRect(c, 0, 0, 40, 40, 6, 0xF2CF3A);
   FillRoundRect(c, 2, 2, 36, 36, 5, 0xC04030);
+  SetTextBox(0, 0, 40, 40);
   DrawTextCentred(c, 20, 4, "下", 15, inkWhite);
   DrawTextCentred(c, 20, 20, "車", 15, inkWhite);
 }
@@ -145,6 +149,7 @@ void PaintCarNumbers(Canvas &c) {
     int x = 54 * k, y = 34 * k + 12;
     FillRoundRect(c, x, y, 53, 22, 5, 0xBFD4EA);
     FillRoundRect(c, x + 1, y + 1, 51, 20, 4, 0x22304A);
+    SetTextBox(x, y, 53, 22);
     DrawTextCentred(c, x + 26, y + 3, std::to_string(k + 1) + "号車", 14, inkWhite);
   }
 }
@@ -178,6 +183,7 @@ void PaintGaugeFrames(Canvas &c) {
   for (int k = 0; k < 2; ++k) {
     FillRect(c, 0, 19 * k, 112, 19, 0xBFD4EA);
     FillRect(c, 2, 19 * k + 2, 108, 15, 0x101828);
+    SetTextBox(2, 19 * k + 2, 108, 15);
     DrawText(c, 70, 19 * k + 5, labels[k], 9, 0x4A5A78);
   }
 }
@@ -192,6 +198,7 @@ void PaintStatusFrame(Canvas &c) {
   FillRoundRect(c, 0, 0, 144, 40, 6, 0xBFD4EA);
   FillRoundRect(c, 2, 2, 140, 36, 5, 0x101828);
   // Upper row (x 16..128 is also cut as the car screen's crowding frame): label, indicator at 75, percent.
+  SetTextBox(2, 2, 140, 36);
   DrawText(c, 20, 4, "乗車率", 12, inkWhite);
   DrawText(c, 95, 4, "%", 12, inkWhite);
   // Lower row: elapsed turns at 21..37, attention track at 44..144.

@@ -1,6 +1,7 @@
 // Pictures of the encounter screen: the arena, the centre panel, icons, stars, prompts and marks.
 #include "art.h"
 #include "pictures.h"
+#include "words.h"
 
 void PaintEncounterBackground(Canvas &c) {
   FillGradient(c, 0, 0, 640, 480, 0x0E1424, 0x1E1A34);
@@ -72,6 +73,7 @@ void PaintPrompts(Canvas &c) {
   static const uint32_t colours[3] = {0x2F5F9A, 0x2F6F5A, 0xC08A20};
   for (int k = 0; k < 3; ++k) {
     FillRoundRect(c, 0, 17 * k, 146, 17, 4, colours[k]);
+    SetTextBox(0, 17 * k, 146, 17);
     DrawTextCentred(c, 73, 17 * k + 2, labels[k], 12, inkWhite);
   }
 }

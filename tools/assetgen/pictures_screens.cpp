@@ -2,6 +2,7 @@
 // the midday picture, the save-slot screen, the result panel and the item pieces.
 #include "art.h"
 #include "pictures.h"
+#include "words.h"
 
 static const char *const itemNames[13] = {"",       "お茶",   "おにぎり", "栄養ドリンク", "新聞",
                                           "傘",     "回数券", "お守り",   "ヘッドホン",   "スニーカー",
@@ -94,6 +95,7 @@ void PaintShopScreen(Canvas &c) {
   FillGradient(c, 0, 0, 640, 480, 0x3A2A1A, 0x24180E);
   DrawHeader(c, "買い物", 0xA06A2A);
   DrawPanel(c, 30, 50, 330, 320, 0x2A1E12, 0xC09060);
+  SetTextBox(40, 50, 310, 320);
   static const int prices[6] = {120, 150, 300, 130, 500, 800};
   for (int k = 0; k < 6; ++k) {
     int y = 64 + 48 * k;
@@ -103,8 +105,10 @@ void PaintShopScreen(Canvas &c) {
     DrawText(c, 270, y + 13, std::to_string(prices[k]) + " 円", 16, 0xF2CF3A);
   }
   DrawPanel(c, 380, 50, 230, 150, 0x2A1E12, 0xC09060);
+  SetTextBox(380, 50, 230, 150);
   DrawText(c, 394, 62, itemNames[2], 16, 0xF2CF3A);
   DrawText(c, 394, 90, itemTexts[2], 14, inkWhite);
+  ClearTextBox();
   DrawText(c, 394, 230, "所持金  100 円", 16, inkWhite);
   DrawButton(c, 420, 300, 120, 28, "購入", 0, 16);
   DrawTextCentred(c, 320, 450, "右クリックで戻る", 12, 0xC0A080);
@@ -146,6 +150,7 @@ void PaintMiddaySign(Canvas &c) {
     FillCircle(c, 24, y + 23, 15, inkWhite);
     DrawLine(c, 24, y + 23, 24, y + 12, 2, inkBlack);
     DrawLine(c, 24, y + 23, k == 0 ? 32 : 16, y + 27, 2, inkBlack);
+    SetTextBox(2, y + 2, 130, 42);
     DrawText(c, 48, y + 11, labels[k], 24, inkWhite);
   }
 }
@@ -162,13 +167,16 @@ void PaintSlotPanels(Canvas &c) {
     int y = 87 * k;
     FillRoundRect(c, 0, y, 482, 87, 10, 0x6A88B0);
     FillRoundRect(c, 2, y + 2, 478, 83, 9, k == 0 ? 0x1C2C48 : 0x202630);
+    SetTextBox(2, y + 2, 478, 83);
     DrawText(c, 12, y + 12, "No.", 14, 0xBFD4EA);
     if (k == 1) {
       DrawTextCentred(c, 260, y + 34, "－ データなし －", 16, 0x8A96A8);
       continue;
     }
     // Labels around the digits the game places at y + 51: day 51.., level 146.., money 187.., date 327...
-    DrawText(c, 30, y + 50, "第", 14, inkWhite);
+    // English writes "Day" before the digits, ending where they begin.
+    DrawText(c, CurrentPictureLanguage() == pictureEnglish ? 49 - TextWidth("第", 14) : 30, y + 50, "第", 14,
+             inkWhite);
     DrawText(c, 80, y + 50, "日", 14, inkWhite);
     DrawText(c, 122, y + 50, "Lv", 14, inkWhite);
     DrawText(c, 234, y + 50, "円", 14, inkWhite);
@@ -195,6 +203,7 @@ void PaintResultPanels(Canvas &c) {
   DrawPanel(c, result.x, result.y, result.width, result.height, 0x14203A, 0x6A88B0);
   FillRoundRect(c, result.x + 2, result.y + 2, result.width - 4, 30, 7, 0x2E4C7A);
   FillRect(c, result.x + 2, result.y + 24, result.width - 4, 8, 0x2E4C7A);
+  SetTextBox(result.x, result.y, result.width, result.height);
   DrawTextCentred(c, result.x + result.width / 2, 8, "勝負の結果", 18, 0xF2CF3A);
   static const char *const rows[6] = {"経過ターン", "最大コンボ", "エリア１", "エリア２", "エリア３", "声"};
   for (int k = 0; k < 6; ++k) DrawText(c, 14, 38 + 21 * k, rows[k], 14, inkWhite);
@@ -209,6 +218,7 @@ void PaintResultPanels(Canvas &c) {
   const int x0 = levelUp.x;
   FillRoundRect(c, x0, levelUp.y, levelUp.width, levelUp.height, 10, 0xF2CF3A);
   FillRoundRect(c, x0 + 2, levelUp.y + 2, levelUp.width - 4, levelUp.height - 4, 9, 0x2A1C10);
+  SetTextBox(x0, levelUp.y, levelUp.width, levelUp.height);
   DrawTextCentred(c, x0 + levelUp.width / 2, 8, "レベルアップ！", 18, 0xF2CF3A);
   DrawText(c, x0 + 46, 39, "Lv", 14, inkWhite);
   DrawText(c, x0 + 114, 39, "Lv", 14, inkWhite);
@@ -235,6 +245,7 @@ void PaintItemPanels(Canvas &c) {
     FillRect(c, x, y, 250, 76, 0x6A88B0);
     FillRect(c, x + 1, y + 1, 248, 74, 0x101828);
     DrawItemIcon(c, x + 6, y + 18, 40, id, 0);
+    SetTextBox(x + 1, y + 1, 248, 74);
     DrawText(c, x + 54, y + 8, itemNames[id], 16, 0xF2CF3A);
     DrawText(c, x + 54, y + 34, itemTexts[id], 12, inkWhite);
   }

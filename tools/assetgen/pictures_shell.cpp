@@ -1,6 +1,7 @@
 // Pictures of the opening, the title, the settings screens and the dialogs.
 #include "art.h"
 #include "pictures.h"
+#include "words.h"
 
 static const char *const gameTitle = "ＴＯＬＶＥＮ２";
 
@@ -177,6 +178,7 @@ void PaintTitleBackground(Canvas &c) {
 static void MenuVariant(Canvas &c, int x0, bool cleared) {
   const uint32_t lit = inkWhite, dim = 0x7A808A, outline = 0x101828;
   const int size = 14;
+  SetTextBox(x0, 0, 100, 110);
   DrawTextCentred(c, x0 + 50, 3, "ゲーム開始", size, dim, 1, outline);
   DrawTextCentred(c, x0 + 50, 33, "チュートリアル", size, lit, 1, outline);
   DrawTextCentred(c, x0 + 50, 63, "設定", size, lit, 1, outline);
@@ -254,6 +256,7 @@ void PaintDialogStrip(Canvas &c) {
     FillRect(c, 0, y, 206, 19, 0x0C1424);
     FillRect(c, 0, y, w, 19, 0x8CA0C0);
     FillRect(c, 1, y + 1, w - 2, 17, 0x18243C);
+    SetTextBox(0, y, w, 19);
     DrawTextCentred(c, w / 2, y + 2, rows[r], 14, r == 11 ? 0xFFB0A0 : inkWhite);
   }
 }

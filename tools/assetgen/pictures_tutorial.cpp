@@ -2,6 +2,7 @@
 // station screens with their buttons, the walk band and the help pictures.
 #include "art.h"
 #include "pictures.h"
+#include "words.h"
 
 void PaintTutorialBackground(Canvas &c) {
   FillGradient(c, 0, 0, 640, 480, 0x14283A, 0x0E1A28);
@@ -57,9 +58,11 @@ void PaintFlowDiagram(Canvas &c) {
   for (const Box &b : boxes) {
     FillRoundRect(c, b.x, b.y, 140, 56, 10, Shade(b.colour, 70));
     FillRoundRect(c, b.x + 2, b.y + 2, 136, 52, 9, b.colour);
+    SetTextBox(b.x + 2, b.y + 2, 136, 52);
     DrawTextCentred(c, b.x + 70, b.y + 6, b.label, 20, inkWhite);
     DrawTextCentred(c, b.x + 70, b.y + 32, b.sub, 14, inkWhite);
   }
+  ClearTextBox();
   DrawTextCentred(c, 320, 186, "くり返し", 22, 0x5A544A);
   DrawTextCentred(c, 320, 218, "目標を達成すると先へ進みます", 14, 0x5A544A);
   DrawTextCentred(c, 320, 372, "＊イベントが入ることもあります", 14, 0x8A4A2A);
@@ -82,11 +85,13 @@ static void GoalBox(Canvas &c, bool evening) {
                                                                     "ボーナス：３日以内に達成で おこづかい＋10";
   if (evening) {
     DrawPanel(c, 8, 34, 274, 52, 0x1A2438, 0x6A88B0);
+    SetTextBox(8, 34, 274, 52);
     DrawText(c, 18, 41, goal, 12, inkWhite);
     DrawText(c, 18, 61, bonus, 12, 0xF2CF3A);
     return;
   }
   DrawPanel(c, 20, 396, 500, 70, 0x1A2438, 0x6A88B0);
+  SetTextBox(20, 396, 500, 70);
   DrawText(c, 34, 406, goal, 14, inkWhite);
   DrawText(c, 34, 428, bonus, 14, 0xF2CF3A);
 }
@@ -99,9 +104,11 @@ static void HomeScreen(Canvas &c, bool evening) {
   DrawPanel(c, 14, 100, 142, 142, 0x1A2438, 0x6A88B0);
   for (int k = 0; k < 6; ++k) {
     FillRect(c, 22, 113 + 21 * k + 19, 126, 1, 0x34486A);
+    SetTextBox(22, 113 + 21 * k, 126, 20);
     DrawText(c, 30, 113 + 21 * k + 2, entries[k], 14, k == 2 ? 0x8A96A8 : inkWhite);
   }
   GoalBox(c, evening);
+  ClearTextBox();
   FillRoundRect(c, 536, 356, 88, 29, 6, 0x101828); // the seat of the commute / sleep button
 }
 
@@ -122,21 +129,27 @@ static const char *const eveningTimes[5] = {"１７：００～", "１７：３�
 
 static void TimeTable(Canvas &c, const char *const times[5], const char *heading) {
   DrawPanel(c, 20, 120, 100, 150, 0x1A2438, 0x6A88B0);
+  SetTextBox(20, 120, 100, 36);
   DrawTextCentred(c, 70, 130, heading, 14, 0xF2CF3A);
   for (int k = 0; k < 5; ++k) {
     FillRect(c, 30, 156 + 21 * k, 80, 20, 0x2A3A58);
+    SetTextBox(30, 156 + 21 * k, 80, 20);
     DrawTextCentred(c, 70, 158 + 21 * k, times[k], 14, inkWhite);
   }
+  ClearTextBox();
 }
 
 // The boarding position: the cars of the train as boxes; a pointer mark at (303, 280) points down at them.
 static void BoardingCars(Canvas &c) {
   DrawPanel(c, 190, 312, 260, 56, 0x1A2438, 0x6A88B0);
+  SetTextBox(190, 312, 260, 20);
   DrawTextCentred(c, 320, 315, "乗車位置", 12, 0xF2CF3A);
   for (int k = 0; k < 2; ++k) {
     FillRoundRect(c, 240 + 84 * k, 332, 76, 28, 5, k == 0 ? 0x2FA05A : 0x3A4A68);
+    SetTextBox(240 + 84 * k, 332, 76, 28);
     DrawTextCentred(c, 278 + 84 * k, 338, k == 0 ? "１号車" : "２号車", 14, inkWhite);
   }
+  ClearTextBox();
 }
 
 void PaintStationMorning(Canvas &c) {
@@ -187,8 +200,11 @@ void PaintWalkBand(Canvas &c) {
   FillRect(c, 501, 0, 139, 180, 0x2F7FD0);
   FillPolygon(c, {20, 90, 60, 50, 60, 74, 120, 74, 120, 106, 60, 106, 60, 130}, inkWhite);
   FillPolygon(c, {620, 90, 580, 50, 580, 74, 520, 74, 520, 106, 580, 106, 580, 130}, inkWhite);
+  SetTextBox(0, 0, 140, 180);
   DrawTextCentred(c, 70, 146, "左へ歩く", 16, inkWhite);
+  SetTextBox(501, 0, 139, 180);
   DrawTextCentred(c, 570, 146, "右へ歩く", 16, inkWhite);
+  SetTextBox(142, 0, 357, 180);
   FillRect(c, 140, 0, 2, 180, inkWhite);
   FillRect(c, 499, 0, 2, 180, inkWhite);
   DrawTextCentred(c, 320, 150, "止まる", 16, inkWhite, 1, 0x202020);
@@ -210,6 +226,7 @@ void PaintRulePictures(Canvas &c) {
     FillRect(c, x, 0, 150, 156, 0x0E1A2C);
     FrameRect(c, x, 0, 150, 156, 2, 0x6A88B0);
     static const char *const titles[4] = {"エリア１の場合", "エリア２・３も同じ", "声が勝つ相手", "声が負ける相手"};
+    SetTextBox(x, 0, 150, 156);
     DrawTextCentred(c, x + 75, 4, titles[f], 12, 0xF2CF3A);
     if (f == 0) {
       RuleRow(c, x, 24, 1, 1, false);
@@ -236,6 +253,7 @@ static void HelpCard(Canvas &c, const char *heading, const std::vector<std::stri
   FillRoundRect(c, 0, 0, 582, 266, 12, 0xBFD4EA);
   FillRoundRect(c, 3, 3, 576, 260, 10, 0x14203A);
   FillRect(c, 16, 36, 550, 2, 0x6A88B0);
+  SetTextBox(3, 3, 576, 260);
   DrawText(c, 20, 10, heading, 18, 0xF2CF3A);
   for (size_t k = 0; k < lines.size(); ++k) DrawText(c, 28, 52 + 24 * static_cast<int>(k), lines[k], 16, inkWhite);
 }
@@ -275,7 +293,9 @@ void PaintMovieStages(Canvas &c) {
     FillRoundRect(c, x + 16, 70, 134, 12, 4, 0x404858);
     FillRoundRect(c, x + 16, 70, 134 - 45 * k, 12, 4, inkRed);
     FillStar(c, x + 83, 130, 18 + 10 * k, 8 + 4 * k, Mix(inkYellow, inkWhite, 80 * k));
+    SetTextBox(x, 56, 166, 152);
     DrawTextCentred(c, x + 83, 190, labels[k], 14, inkWhite);
   }
+  SetTextBox(3, 3, 576, 260);
   DrawTextCentred(c, 291, 226, "レベルによっても変わります", 14, 0xF2CF3A);
 }

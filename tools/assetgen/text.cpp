@@ -3,10 +3,12 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <map>
 
 #include "canvas.h"
 #include "platform/common/kit_common.h"
+#include "words.h"
 
 static std::string fontPath;
 static std::map<int, TTF_Font *> fontsBySize;
@@ -32,16 +34,22 @@ static TTF_Font *FontOfSize(int size) {
   return font;
 }
 
-int TextWidth(const std::string &text, int size) {
+static int PaintedWidth(const std::string &shown, int size) {
   TTF_Font *font = FontOfSize(size);
   int w = 0, h = 0;
-  if (!font || text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
+  if (!font || shown.empty() || TTF_SizeUTF8(font, shown.c_str(), &w, &h) != 0) return 0;
   return w;
 }
 
-int DrawText(Canvas &c, int x, int y, const std::string &text, int size, uint32_t colour, int outline,
+int TextWidth(const std::string &text, int size) { return PaintedWidth(PictureWords(text), size); }
+
+// The text is painted in the kit's current language (words.h); the painted text and its place are noted for the
+// asset tests.
+int DrawText(Canvas &c, int x, int y, const std::string &asked, int size, uint32_t colour, int outline,
              uint32_t outlineColour) {
   TTF_Font *font = FontOfSize(size);
+  std::string text = PictureWords(asked);
+  if (text.empty()) NotePaintedText({asked, text, x, y, 0, 0, size, 0, 0, 0, 0, false}, &c); // a word left out
   if (!font || text.empty()) return 0;
   SDL_Surface *rendered = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
   if (!rendered) return 0;
@@ -57,6 +65,19 @@ int DrawText(Canvas &c, int x, int y, const std::string &text, int size, uint32_
   }
   SDL_FreeSurface(s);
   auto at = [&](int xx, int yy) { return cover[static_cast<size_t>(yy + 1) * (w + 2) + xx + 1]; };
+  // The ink's bounds (with the outline's ring) are what the tests hold inside the picture and the text's box.
+  int left = w, right = -1, top = h, bottom = -1;
+  for (int yy = 0; yy < h; ++yy)
+    for (int xx = 0; xx < w; ++xx)
+      if (at(xx, yy) > 0)
+        left = std::min(left, xx), right = std::max(right, xx), top = std::min(top, yy),
+        bottom = std::max(bottom, yy);
+  if (right >= 0) {
+    int ring = outline ? 1 : 0;
+    NotePaintedText({asked, text, x + left - ring, y + top - ring, right - left + 1 + 2 * ring,
+                     bottom - top + 1 + 2 * ring, size, 0, 0, 0, 0, false},
+                    &c);
+  }
   if (outline) {
     for (int yy = -1; yy <= h; ++yy)
       for (int xx = -1; xx <= w; ++xx) {

@@ -23,7 +23,8 @@ it (the whole font, the music as WAV) in one pack before the start cover, stored
 same page downloads them all at once and uncompressed, as a static server sent the old page.
 
 usage: pack_page.py PAGE_DIR GAME_DIR FONT ORDER_LIST ICON_DIR SOURCE_DIR
-ORDER_LIST: data paths (GDF/..., SE/...) one a line in the order of first use; a line "--" ends the first pack."""
+ORDER_LIST: data paths (GDF/..., SE/...) one a line in the order of first use; a line "--" ends the first pack. The
+English variant of a picture or movie (GDF/en/NAME) goes right after the file it stands for."""
 import gzip
 import hashlib
 import json
@@ -45,6 +46,18 @@ def read_order(order_list):
         elif line and not line.startswith("#"):
             part.append(line)
     return first, later
+
+
+def with_english(on_disk, paths):
+    """paths with each picture's English variant (GDF/en/NAME) right after it: the game opens the one of its
+    language, so either arrives in its turn."""
+    out = []
+    for p in paths:
+        out.append(p)
+        english = "GDF/en/" + p[len("GDF/"):]
+        if p.startswith("GDF/") and english in on_disk:
+            out.append(english)
+    return out
 
 
 def font_subset(font, sources, out):
@@ -100,12 +113,13 @@ def main():
     page, game, font, order_list, icons, sources = sys.argv[1:7]
     first, later = read_order(order_list)
     on_disk = []
-    for folder in ("GDF", "SE"):
+    for folder in ("GDF", "GDF/en", "SE"):
         for name in sorted(os.listdir(os.path.join(game, folder))):
-            on_disk.append(folder + "/" + name)
+            if os.path.isfile(os.path.join(game, folder, name)):
+                on_disk.append(folder + "/" + name)
     # Listed files that the data no longer has are left out; files the list does not name go last.
-    first = [p for p in first if p in on_disk]
-    later = [p for p in later if p in on_disk and p not in first]
+    first = with_english(on_disk, [p for p in first if p in on_disk])
+    later = with_english(on_disk, [p for p in later if p in on_disk and p not in first])
     later += [p for p in on_disk if p not in first and p not in later]
     work = os.path.join(page, "..", "page-work")
     os.makedirs(work, exist_ok=True)

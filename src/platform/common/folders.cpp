@@ -95,6 +95,14 @@ std::string KitPath(const char *gamePath) {
   }
   std::string first = path.substr(0, path.find('/'));
   if (first == "save") return userFolderMissing ? "" : userFolder + path;
+  if (first == "GDF" && KitLanguage() == kitLanguageEnglish) {
+    // A picture or movie with words has its English variant under GDF/en with the same name; one that is not
+    // there (a picture without words, or one a player removed) is read from GDF/ in both languages.
+    std::string english = dataFolder + "GDF/en/" + path.substr(4);
+    if (kitDataHook != nullptr) kitDataHook(english); // on the web: waits while it is still on its way
+    std::error_code error;
+    if (fs::is_regular_file(fs::u8path(english), error)) return english;
+  }
   if (first == "GDF" || first == "SE") {
     path = dataFolder + path;
     if (kitDataHook != nullptr) kitDataHook(path);
