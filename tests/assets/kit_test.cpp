@@ -208,7 +208,9 @@ TEST_F(AssetKit, TwoRunsWriteTheSameBytes) {
     EXPECT_TRUE(a == b);
     fs::path english = EnglishVariantPath(e.path);
     EXPECT_EQ(fs::exists(first / english), fs::exists(second / english));
-    if (fs::exists(first / english)) EXPECT_TRUE(ReadBytes(first / english) == ReadBytes(second / english));
+    if (fs::exists(first / english)) {
+      EXPECT_TRUE(ReadBytes(first / english) == ReadBytes(second / english));
+    }
   }
 }
 

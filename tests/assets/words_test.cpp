@@ -76,7 +76,9 @@ class PictureWords : public ::testing::Test {
     scratch = fs::temp_directory_path() / ("picture_words_test_" + std::to_string(getpid()));
     const char *gameDir = std::getenv("GAME_DIR");
     kit = gameDir && fs::exists(fs::path(gameDir) / "GDF") ? fs::path(gameDir) : scratch;
-    if (kit == scratch) ASSERT_EQ(GenerateKit(kit.string(), kitPictures), 0);
+    if (kit == scratch) {
+      ASSERT_EQ(GenerateKit(kit.string(), kitPictures), 0);
+    }
   }
   static void TearDownTestSuite() { fs::remove_all(scratch); }
 };
@@ -89,8 +91,10 @@ TEST_F(PictureWords, EveryPictureWithWordsHasAnEnglishVariantThatChangesOnlyItsW
     SCOPED_TRACE(e.path);
     Painted ja = PaintIn(e, pictureJapanese), en = PaintIn(e, pictureEnglish);
     bool words = Translated(en.texts);
-    if (std::any_of(ja.texts.begin(), ja.texts.end(), [](const PaintedText &t) { return HasJapanese(t.painted); }))
+    if (std::any_of(ja.texts.begin(), ja.texts.end(),
+                    [](const PaintedText &t) { return HasJapanese(t.painted); })) {
       EXPECT_TRUE(words) << "a picture with Japanese words is drawn anew in English";
+    }
     japanese += !ja.texts.empty();
     english += words;
     fs::path variant = kit / EnglishVariantPath(e.path);
@@ -100,7 +104,9 @@ TEST_F(PictureWords, EveryPictureWithWordsHasAnEnglishVariantThatChangesOnlyItsW
     ASSERT_EQ(file.width, e.width);
     ASSERT_EQ(file.height, e.height);
     EXPECT_TRUE(file.pixels == en.picture.pixels);
-    if (e.keyX >= 0) EXPECT_EQ(GetPixel(file, e.keyX, e.keyY), keyColour);
+    if (e.keyX >= 0) {
+      EXPECT_EQ(GetPixel(file, e.keyX, e.keyY), keyColour);
+    }
     // The frame layout is the Japanese one: where the two differ, one of them has words there (it differs from
     // the picture painted with no words at all).
     Canvas bare = PaintIn(e, pictureNoWords).picture;

@@ -347,6 +347,17 @@ TEST_F(KitTest, EachSoundFileIsDecodedOnceAndTheMusicIsStreamed) {
   EXPECT_EQ(HeadlessSoundDecodes() - before, 2);
 }
 
+// The message boxes speak the game's language once it is chosen, whatever the system's: Japanese asked for on a
+// system that names no Japanese (the tests run under C or English locales), and English after it.
+TEST(KitLanguageTest, MessageBoxesFollowTheChosenLanguage) {
+  int before = KitLanguage();
+  KitSetLanguage(kitLanguageJapanese);
+  EXPECT_EQ(KitMessageLanguage(), kitLanguageJapanese);
+  KitSetLanguage(kitLanguageEnglish);
+  EXPECT_EQ(KitMessageLanguage(), kitLanguageEnglish);
+  KitSetLanguage(before);
+}
+
 TEST(KitVolumeTest, HundredthsOfADecibelMapToMixerLevels) {
   struct Case {
     int volume, level;

@@ -55,6 +55,9 @@ int KitShiftJisToUtf8(const char *text, char *out, int outSize);
 std::string KitErrorText(int error, const std::string &path, int detail, bool japanese);
 // Whether the player's system names Japanese as its first language (SDL's preferred locales).
 bool KitPlayerReadsJapanese();
+// The language of the message boxes: the game's once it is set (so a player who chose English with --language or
+// the page's menu reads the boxes in English on a Japanese system), before that the system's.
+int KitMessageLanguage();
 extern const char *const kitGameTitle; // UTF-8, the message box's title before the window has one
 // Shows ShowErrorMessage's box; set by the window back end (none in the headless one, which says only the line).
 extern void (*kitErrorBox)(int error, const std::string &path, int detail);

@@ -4,12 +4,16 @@
 
 namespace {
 int language = kitLanguageJapanese;
-}
+bool chosen = false; // set once the program or the runner has set the game's language
+} // namespace
 
 int KitLanguage() { return language; }
 
-void KitSetLanguage(int chosen) {
-  language = chosen == kitLanguageEnglish ? kitLanguageEnglish : kitLanguageJapanese;
+void KitSetLanguage(int wanted) {
+  language = wanted == kitLanguageEnglish ? kitLanguageEnglish : kitLanguageJapanese;
+  chosen = true;
 }
 
 int KitSystemLanguage() { return KitPlayerReadsJapanese() ? kitLanguageJapanese : kitLanguageEnglish; }
+
+int KitMessageLanguage() { return chosen ? language : KitSystemLanguage(); }

@@ -697,7 +697,7 @@ int SetCursorVisible(int visible) {
 static void ShowErrorBox(int error, const std::string &path, int detail) {
   const char *driver = started ? SDL_GetCurrentVideoDriver() : SDL_GetHint(SDL_HINT_VIDEODRIVER);
   if (driver != nullptr && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) return;
-  bool japanese = KitPlayerReadsJapanese();
+  bool japanese = KitMessageLanguage() == kitLanguageJapanese;
   std::string text = KitErrorText(error, path, detail, japanese);
   if (!japanese && text.compare(0, 9, "tolven2: ") == 0) text.erase(0, 9);
   // The English line's first letter is lower case, as stderr's lines are; the box starts a sentence.
