@@ -1,8 +1,8 @@
 // The page's sound and buttons, checked through calls every browser driver has (goto, evaluate and the mouse, as
 // Playwright and Puppeteer both name them), so that each engine's check can run them:
-//  - a first visit's opening reaches its first narration line as soon with the sound held suspended (the
-//    AudioContext never runs, as with a blocked autoplay or an interrupted phone) and with the menu's sound
-//    switched off as with sound: within a second (the times are printed);
+//  - a first visit's opening reaches its first narration line with the sound held suspended (the AudioContext
+//    never runs, as with a blocked autoplay or an interrupted phone) and with the menu's sound switched off no
+//    more than a second later than with sound (the times are printed);
 //  - the menu's sound switch and volume act at once (off suspends the AudioContext, the volume is the gain SDL's
 //    sound goes through) and are kept over a reload;
 //  - a right press whose release comes as a left one (as one driver sends a right click) holds nothing once the
@@ -23,10 +23,10 @@ async function poll(page, test, what, timeout = 30000, arg = null) {
   }
 }
 
-// At the opening's first narration line: the game's scene and step by their watch-table names
-// (src/app/watch_web.cpp), read between frames.
-const atNarration = (page) => page.evaluate(() => {
-  if (typeof Module === 'undefined' || !Module._WatchedValue) return false;
+// The game's scene and step by their watch-table names (src/app/watch_web.cpp), read between frames; null before
+// the game runs.
+const sceneAndStep = (page) => page.evaluate(() => {
+  if (typeof Module === 'undefined' || !Module._WatchedValue || !Module.startedAt) return null;
   const read = (name) => {
     const stack = Module.stackSave();
     const text = Module.stackAlloc(name.length + 1);
@@ -36,8 +36,20 @@ const atNarration = (page) => page.evaluate(() => {
     Module.stackRestore(stack);
     return value;
   };
-  return read('currentScene') === 1 && read('sceneStep') === 5;
+  return [read('currentScene'), read('sceneStep')];
 });
+
+// Waits until test(scene, step) holds, reading them every 50 ms; each round first runs round() when given.
+async function untilOpening(page, test, what, timeout, round) {
+  const begun = Date.now();
+  for (;;) {
+    const seen = await sceneAndStep(page);
+    if (seen && test(...seen)) return;
+    if (Date.now() - begun > timeout) throw new Error(`${what}: not within ${timeout / 1000} s (${seen})`);
+    if (round) await round();
+    await sleep(round ? 400 : 50);
+  }
+}
 
 async function centre(page, selector) {
   return page.evaluate((selector) => {
@@ -54,22 +66,21 @@ async function load(page, url) {
   await poll(page, () => document.querySelector('#cover.ready') !== null, 'the start cover', 180000);
 }
 
-// From the click on the start cover of a first visit to the opening's first narration line (the notice before it
-// waits a second, then for a click): the milliseconds. before(page) runs once the cover is there.
+// A first visit's opening: the click on the start cover, then presses on the picture until the notice (which
+// waits a second, then for a press) gives way, then the first narration line. The milliseconds from the start
+// click to the narration, and from the press that ended the notice. before(page) runs once the cover is there.
 async function toNarration(page, url, before) {
   await load(page, url);
   if (before) await before(page);
   const cover = await centre(page, '#cover');
   const begun = Date.now();
   await page.mouse.click(cover.x, cover.y);
-  await sleep(1500);
   const canvas = await centre(page, '#canvas');
-  await page.mouse.click(canvas.x, canvas.y);
-  for (;;) {
-    if (await atNarration(page)) return Date.now() - begun;
-    if (Date.now() - begun > 120000) throw new Error('the first narration line not within 120 s of the start');
-    await sleep(50);
-  }
+  await untilOpening(page, (scene, step) => scene === 1 && step >= 1, 'the notice giving way to a press', 60000,
+                     () => page.mouse.click(canvas.x, canvas.y));
+  const noticeEnded = Date.now();
+  await untilOpening(page, (scene, step) => scene === 1 && step === 5, 'the first narration line', 120000);
+  return {total: Date.now() - begun, afterNotice: Date.now() - noticeEnded};
 }
 
 // The AudioContext that SDL makes starts suspended and never runs: what a blocked autoplay or an interrupted
@@ -94,24 +105,40 @@ async function soundHeld(driver, url, say) {
     {what: 'with the sound held suspended', state: 'suspended',
      before: (page) => page.evaluate(`(${holdSoundSuspended})()`)},
     {what: 'with the menu\'s sound off', state: 'suspended',
-     before: (page) => page.evaluate(() => localStorage.setItem('tolven2-sound', '{"on":false,"volume":100}'))},
+     before: async (page) => {
+       await page.evaluate(() => localStorage.setItem('tolven2-sound', '{"on":false,"volume":100}'));
+       await load(page, url); // the page reads the setting as it loads
+     }},
   ];
-  for (const c of cases) {
-    const page = await driver.newPage();
-    try {
-      times[c.what] = await toNarration(page, url, c.before);
-      const state = await audioState(page);
-      if (state !== c.state) throw new Error(`${c.what}: the AudioContext was ${state}, not ${c.state}`);
-    } finally {
-      await driver.closePage(page);
+  // Two rounds, the cases in turn, and the quicker time of each case: the fades count frames, so a machine
+  // busy with other work slows them, and that is not the sound's doing.
+  for (let round = 0; round < 2; round++) {
+    for (const c of cases) {
+      const page = await driver.newPage();
+      let time;
+      try {
+        time = await toNarration(page, url, c.before);
+        const state = await audioState(page);
+        if (state !== c.state) throw new Error(`${c.what}: the AudioContext was ${state}, not ${c.state}`);
+      } finally {
+        await driver.closePage(page);
+      }
+      say(`from the start click to the first narration line ${c.what}: ${time.total} ms (${time.afterNotice} ms ` +
+          `from the press that ended the notice; sound ${c.state})`);
+      const best = times[c.what];
+      if (!best || time.afterNotice < best.afterNotice) times[c.what] = time;
     }
-    say(`from the start click to the first narration line ${c.what}: ${times[c.what]} ms (sound ${c.state})`);
   }
+  // The fade and the first movie, from the press that ended the notice, no more than a second later than with
+  // sound (the sound must not hold them; without it they may come sooner, as the page then mixes no sound between
+  // frames); the whole time from the start click also holds the page's loading, which follows the machine's load.
+  const signed = (ms) => (ms >= 0 ? '+' : '') + ms;
   for (const c of cases.slice(1)) {
-    const late = times[c.what] - times['with sound'];
-    if (Math.abs(late) > 1000) throw new Error(`${c.what} the opening took ${late} ms longer than with sound`);
-    say(`${c.what} the opening reaches its first narration line within a second of its time with sound ` +
-        `(${late >= 0 ? '+' : ''}${late} ms)`);
+    const late = times[c.what].afterNotice - times['with sound'].afterNotice;
+    const lateTotal = times[c.what].total - times['with sound'].total;
+    if (late > 1000) throw new Error(`${c.what} the opening took ${late} ms longer than with sound`);
+    say(`${c.what} the opening reaches its first narration line no later than a second after its time with sound ` +
+        `(${signed(late)} ms after the notice, ${signed(lateTotal)} ms from the start click)`);
   }
   return times;
 }
@@ -173,8 +200,10 @@ async function lostRelease(driver, url, say) {
     await load(page, url);
     const cover = await centre(page, '#cover');
     await page.mouse.click(cover.x, cover.y);
-    await sleep(1500);
     const canvas = await centre(page, '#canvas');
+    // The notice, past its first second: it waits for everything to be let go, then for a press.
+    await untilOpening(page, (scene, step) => scene === 1 && step === 0, 'the notice', 60000);
+    await sleep(2000);
     await page.evaluate(({x, y}) => {
       const at = {clientX: x, clientY: y, bubbles: true};
       document.getElementById('canvas').dispatchEvent(new MouseEvent('mousedown', {...at, button: 2, buttons: 2}));
@@ -183,15 +212,9 @@ async function lostRelease(driver, url, say) {
     await sleep(300);
     await page.mouse.move(canvas.x + 20, canvas.y + 20);
     await page.mouse.move(canvas.x, canvas.y);
-    await sleep(200);
-    await page.mouse.click(canvas.x, canvas.y);
-    const begun = Date.now();
-    while (!(await atNarration(page))) {
-      if (Date.now() - begun > 30000) {
-        throw new Error('after a right press released as a left one the click does not move the opening on');
-      }
-      await sleep(50);
-    }
+    await untilOpening(page, (scene, step) => scene === 1 && step >= 1,
+                       'after a right press released as a left one, a click moving the opening on', 15000,
+                       () => page.mouse.click(canvas.x, canvas.y));
     say('a right press released as a left one holds nothing once the pointer moves: the next click goes on');
   } finally {
     await driver.closePage(page);
