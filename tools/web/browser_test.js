@@ -16,8 +16,8 @@
 //    load), beside those of the page as it was before the packs (everything uncompressed before the cover) at
 //    10 Mbit/s, and the page's processor time on the idle title (at most 10 % of a core);
 //  - the sound and the buttons (tools/web/sound_checks.js, written for any engine's driver): the opening with the
-//    sound held suspended or switched off in the menu as soon as with sound, the menu's sound switch and volume,
-//    a lost button release;
+//    sound held suspended or switched off in the menu no more than a second later than with sound, the menu's
+//    sound switch and volume, a lost button release;
 //  - the page never asked for a file it does not have.
 // usage: node browser_test.js PAGE_DIR WORK_DIR REFERENCE_PNG [PART...]
 // PART (all when none is given): profile, ratios, devices, touch, sound, links.
