@@ -15,13 +15,17 @@
 //    emulated 10 Mbit/s, 40 ms link and a 1.6 Mbit/s, 150 ms link (printed, not checked: they follow the machine's
 //    load), beside those of the page as it was before the packs (everything uncompressed before the cover) at
 //    10 Mbit/s, and the page's processor time on the idle title (at most 10 % of a core);
+//  - the sound and the buttons (tools/web/sound_checks.js, written for any engine's driver): the opening with the
+//    sound held suspended or switched off in the menu no more than a second later than with sound, the menu's
+//    sound switch and volume, a lost button release;
 //  - the page never asked for a file it does not have.
 // usage: node browser_test.js PAGE_DIR WORK_DIR REFERENCE_PNG [PART...]
-// PART (all when none is given): profile, ratios, devices, touch, links.
+// PART (all when none is given): profile, ratios, devices, touch, sound, links.
 const http = require('http');
 const fs = require('fs');
 const path = require('path');
 const {chromium} = require('playwright-core');
+const soundChecks = require('./sound_checks.js');
 
 const [pageDir, workDir, reference, ...parts] = process.argv.slice(2);
 const part = (name) => parts.length === 0 || parts.includes(name);
@@ -473,6 +477,10 @@ async function linkFigures(browser, name, bitsPerSecond, latency, address = url,
     if (part('ratios')) await ratios(browser);
     if (part('devices')) await devices(browser);
     if (part('touch')) await longPresses(browser);
+    if (part('sound')) {
+      await soundChecks.run({newPage: async () => watch(await (await browser.newContext(desktop)).newPage()),
+                             closePage: (page) => page.context().close()}, url, (text) => console.log('browser: ' + text));
+    }
     // Figures only: on a shared machine they vary with its load (the goal: over 10 Mbit/s the start cover within
     // 3 s of navigation, the first picture within 1 s of the tap).
     if (part('links')) {

@@ -39,6 +39,8 @@ void KitSdlFollowHost() {
   nextFrameTicks = 0;
 }
 
+void KitSdlSoundOpened() { emscripten_run_script("if (Module.applySound) Module.applySound()"); }
+
 // The page hands the file to the browser as a download; the game's memory does not keep it.
 void KitSdlScreenshotSaved(const std::string &path) {
   emscripten_run_script(("Module.offerFile('" + path + "')").c_str());

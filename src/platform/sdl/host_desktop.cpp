@@ -10,4 +10,6 @@ int KitSdlHostSetsMode(int windowed) { return 0; }
 
 void KitSdlFollowHost() {}
 
+void KitSdlSoundOpened() {}
+
 void KitSdlScreenshotSaved(const std::string &path) { std::fprintf(stderr, "screenshot %s\n", path.c_str()); }

@@ -37,9 +37,14 @@ int KitSdlHostSetsMode(int windowed);
 // Once a pass of PumpMessages: the canvas follows the size the page asks for, and a hidden page pauses the game,
 // its music and its movie until it is shown again. Nothing on the desktop.
 void KitSdlFollowHost();
+// The sound device has just been opened: the page applies the player's sound switch and volume to it (the
+// browser's menu). Nothing on the desktop.
+void KitSdlSoundOpened();
 // An F12 screenshot has been written to path: the browser offers it as a download and forgets the file.
 void KitSdlScreenshotSaved(const std::string &path);
 
 // Sound (sdl/sound.cpp): the device opened by StartKit and closed by EndKit.
 void KitSdlStartSound();
 void KitSdlEndSound();
+// SDL reported the loss of the sound device: the sound goes on through the default one (or none).
+void KitSdlSoundDeviceLost();
