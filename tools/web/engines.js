@@ -133,7 +133,8 @@ async function webkit(options) {
     children.push(child);
     return child;
   };
-  start('Xvfb', [display, '-screen', '0', `${options.width + 200}x${options.height + 200}x24`, '-nolisten', 'tcp']);
+  const screen = (size) => Math.ceil((size + 200) * options.ratio);
+  start('Xvfb', [display, '-screen', '0', `${screen(options.width)}x${screen(options.height)}x24`, '-nolisten', 'tcp']);
   await new Promise((resolve) => setTimeout(resolve, 1000));
   const port = 4400 + (process.pid % 1000);
   const driverProcess = start('WebKitWebDriver', [`--port=${port}`],

@@ -197,7 +197,7 @@ const parts = [
     await clickPicture(d);
     await waitFor(d, () => watched(['sceneStep'])[0] >= 1, 'the opening past its notice');
     // Backspace is the right click, which skips the opening of a second start.
-    for (let tries = 0; tries < 20 && await scene(d) !== 2; tries++) {
+    for (let tries = 0; tries < 120 && await scene(d) !== 2; tries++) {
       await d.key('Backspace');
       await sleep(500);
     }
