@@ -65,20 +65,17 @@ function watched(names) {
   });
 }
 
-// Waits in the page until test() holds, polling every 50 ms; false after timeout ms.
+// Waits in the page until test() (or the promise it gives) holds, polling every 50 ms; false after timeout ms.
 function until(test, timeout) {
   return new Promise((resolve) => {
     const begun = performance.now();
     (function again() {
-      let held = false;
-      try {
-        held = test();
-      } catch (e) {
-        // not there yet (the program still loading)
-      }
-      if (held) return resolve(true);
-      if (performance.now() - begun > timeout) return resolve(false);
-      setTimeout(again, 50);
+      // An error means not yet (the program still loading).
+      new Promise((held) => held(test())).catch(() => false).then((held) => {
+        if (held) return resolve(true);
+        if (performance.now() - begun > timeout) return resolve(false);
+        setTimeout(again, 50);
+      });
     })();
   });
 }
