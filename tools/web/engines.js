@@ -138,7 +138,7 @@ async function webkit(options) {
   await new Promise((resolve) => setTimeout(resolve, 1000));
   const port = 4400 + (process.pid % 1000);
   const driverProcess = start('WebKitWebDriver', [`--port=${port}`],
-                              {DISPLAY: display, GDK_SCALE: String(options.ratio), GDK_DPI_SCALE: '1'});
+                              {DISPLAY: display, GDK_SCALE: String(options.ratio), GDK_DPI_SCALE: '1', ...options.env});
   const base = `http://127.0.0.1:${port}`;
   const call = async (method, where, body) => {
     const response = await fetch(base + where, {method, headers: {'Content-Type': 'application/json'},
@@ -215,7 +215,7 @@ async function webkit(options) {
 }
 
 // Starts an engine: options {profile (a folder for the browser's own data), width, height (of the page, in CSS
-// pixels), ratio (device pixels per CSS pixel)}.
+// pixels), ratio (device pixels per CSS pixel), env (WebKit: more of its environment, as WEBKIT_* switches)}.
 function launch(name, options) {
   fs.mkdirSync(options.profile, {recursive: true});
   return {chromium, firefox, webkit}[name](options);
