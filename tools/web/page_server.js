@@ -1,6 +1,6 @@
 // The page served from this machine only (127.0.0.1) by a plain static server that does not compress (as many
 // hosts do not), for the browser checks. It counts what it sends and what it was asked for, can cut a response off
-// half-way once, and can go offline (every request then fails as on a lost connection).
+// half-way once, and can go offline (every request for the page's files then fails as on a lost connection).
 const http = require('http');
 const fs = require('fs');
 const path = require('path');
@@ -21,8 +21,9 @@ const newTraffic = () => ({
 // taken from there instead.
 function pageServer(pageDir, reference, traffic = newTraffic(), overlay = null) {
   const server = http.createServer((request, response) => {
-    if (traffic.offline) return request.socket.destroy();
     const name = decodeURIComponent(request.url.split('?')[0]);
+    // Offline the checks' own reference picture still comes: it is not the game's.
+    if (traffic.offline && name !== '/reference.png') return request.socket.destroy();
     traffic.requests[name] = (traffic.requests[name] || 0) + 1;
     const inOverlay = overlay && name !== '/' && fs.existsSync(path.join(overlay, path.normalize(name)));
     const file = name === '/' ? path.join(pageDir, 'index.html') :
