@@ -12,4 +12,6 @@ void KitSdlFollowHost() {}
 
 void KitSdlSoundOpened() {}
 
+void KitSdlSoundInUse(int inUse) {}
+
 void KitSdlScreenshotSaved(const std::string &path) { std::fprintf(stderr, "screenshot %s\n", path.c_str()); }

@@ -110,6 +110,7 @@ int PlayMovieFile(const char *path, int scale, int playType) {
   int withSound = audioOpen && movie.audio != nullptr;
   MovieSoundFeed feed{2.0 * audioChannels * audioRate, 2 * audioChannels, 0.0, nullptr, 0, 0.0};
   if (withSound) {
+    KitSdlSoundInUse(1);
     SDL_AtomicSet(&movieRingRead, 0);
     SDL_AtomicSet(&movieRingWrite, 0);
     SDL_AtomicSet(&movieRingSkip, 0);

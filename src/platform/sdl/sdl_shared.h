@@ -40,6 +40,10 @@ void KitSdlFollowHost();
 // The sound device has just been opened: the page applies the player's sound switch and volume to it (the
 // browser's menu). Nothing on the desktop.
 void KitSdlSoundOpened();
+// Whether the game has sound to give out (1 as a sound, the music or a movie's sound starts; 0 once a frame finds
+// nothing playing): the page lets the browser's sound run only while there is (an idle page then mixes no silence
+// 43 times a second). Nothing on the desktop.
+void KitSdlSoundInUse(int inUse);
 // An F12 screenshot has been written to path: the browser offers it as a download and forgets the file.
 void KitSdlScreenshotSaved(const std::string &path);
 

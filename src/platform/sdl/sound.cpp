@@ -89,6 +89,7 @@ int PlaySound(int handle, int mode, int fromStart) {
   Mix_VolumeMusic(MusicVolume(handle));
   musicPlaying = handle;
   musicLooping = mode == 3;
+  KitSdlSoundInUse(1);
   return Mix_PlayMusic(music, mode == 3 ? -1 : 1) == 0 ? 0 : -1;
 }
 
@@ -122,6 +123,7 @@ int PlaySoundFileOnce(const char *path, int mode) {
   if (!audioOpen) return -1;
   oneShot = KitEffectChunk(KitPath(path).c_str());
   if (oneShot == nullptr) return -1;
+  KitSdlSoundInUse(1);
   oneShotChannel = Mix_PlayChannel(-1, oneShot, 0);
   return 0;
 }
