@@ -3,9 +3,11 @@
 // a close, movies play in real time, and fingers and a game controller reach the game through the event queue.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -450,6 +453,69 @@ TEST_F(WindowTest, F12DuringAMovieSavesTheMoviesPicture) {
   EXPECT_EQ(corner[0] | corner[1] | corner[2], 0);
 }
 
+// The mixer's device, opened by the kit (SDL gives opened devices the numbers from 2 up): pauses or resumes it.
+void PauseMixerDevice(int pause) {
+  for (SDL_AudioDeviceID id = 2; id < 32; id++) {
+    if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) SDL_PauseAudioDevice(id, pause);
+  }
+}
+
+// The sound device stops taking the movie's sound mid-movie: paused for good, paused and going on again, or lost
+// (SDL's device-removed event, after which the sound goes to the default device). The movie keeps to its own
+// time either way and ends on time, its sound (three seconds, more than the sound the kit queues ahead) never
+// holding the pictures; sound that comes back comes back in step, or the movie would end late. A close after
+// eight seconds ends a movie that waits for its sound.
+TEST_F(WindowTest, AMovieKeepsItsTimeWhenTheSoundDeviceStopsOrIsLost) {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0) << "the mixer has a device (SDL's dummy one)";
+  ASSERT_TRUE(MakeTestMovie("GDF/op1", 72, 24, 160, 120, 3000));
+  struct Case {
+    const char *what;
+    void (*atHalfASecond)();
+    void (*atOneAndAHalf)();
+  } cases[] = {
+      {"paused", [] { PauseMixerDevice(1); }, [] {}},
+      {"paused and going on again", [] { PauseMixerDevice(1); }, [] { PauseMixerDevice(0); }},
+      {"lost",
+       [] {
+         SDL_Event lost{};
+         lost.adevice.type = SDL_AUDIODEVICEREMOVED;
+         lost.adevice.which = 2;
+         SDL_PushEvent(&lost);
+       },
+       [] {}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    std::thread device([&c] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      c.atHalfASecond();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+      c.atOneAndAHalf();
+    });
+    std::atomic<bool> over{false};
+    std::thread watchdog([&over] {
+      for (int i = 0; i < 160 && !over; i++) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      if (over) return;
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+    });
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(PlayMovieFile(".\\GDF\\op1", 1, kitMovieWhole), 0);
+    double took = Seconds(start);
+    over = true;
+    device.join();
+    watchdog.join();
+    EXPECT_GT(took, 2.9);
+    EXPECT_LT(took, 3.5);
+    PauseMixerDevice(0);
+    EXPECT_NE(Mix_QuerySpec(&rate, &format, &channels), 0) << "the sound goes on through a device";
+    ASSERT_EQ(PumpMessages(), 0) << "the movie did not end by itself";
+  }
+}
+
 void PushButton(Uint32 type, Uint8 button) {
   SDL_Event event{};
   event.type = type;
@@ -488,6 +554,42 @@ TEST_F(WindowTest, PressesLetGoBetweenTwoSamplesReadAsDownOnce) {
   PumpMessages();
   EXPECT_EQ(IsKeyDown(kitKeyEscape), 1);
   EXPECT_EQ(IsKeyDown(kitKeyEscape), 0);
+}
+
+void PushMotion(Uint32 state) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEMOTION;
+  event.motion.state = state;
+  event.motion.x = event.motion.y = 100;
+  event.motion.windowID = SDL_GetWindowID(KitSdlWindow());
+  SDL_PushEvent(&event);
+}
+
+// A press whose release never comes, or comes for the other button, holds its button until the pointer reports it
+// up: then the game reads it let go, and the next click is one again.
+TEST_F(WindowTest, APressWhoseReleaseIsLostEndsWhenThePointerHoldsNoButton) {
+  struct Case {
+    const char *what;
+    Uint8 released; // the button whose release comes, 0 for none
+  } cases[] = {{"no release", 0}, {"the other button's release", SDL_BUTTON_LEFT}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT);
+    if (c.released != 0) PushButton(SDL_MOUSEBUTTONUP, c.released);
+    PumpMessages();
+    EXPECT_EQ(GetMouseButtons(), 2);
+    PushMotion(SDL_BUTTON_RMASK); // a pointer that still holds it
+    PumpMessages();
+    EXPECT_EQ(GetMouseButtons(), 2);
+    PushMotion(0);
+    PumpMessages();
+    EXPECT_EQ(GetMouseButtons(), 0);
+    PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+    PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+    PumpMessages();
+    EXPECT_EQ(GetMouseButtons(), 1);
+    EXPECT_EQ(GetMouseButtons(), 0);
+  }
 }
 
 // A click ends a skippable movie and leaves no click behind; a movie that is not skippable plays on. Escape ends

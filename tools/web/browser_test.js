@@ -1,5 +1,4 @@
-// The page in headless Chromium, served from this machine only (127.0.0.1) by a plain static server that does not
-// compress (as many hosts do not):
+// The page in headless Chromium, served from this machine only (tools/web/page_server.js):
 //  - at device pixel ratios 1, 1.5, 2 and 3, and after the ratio changes, the canvas shows the opening's first
 //    narration line exactly as the native headless runner draws it (tools/web/opening_line.play);
 //  - a phone (844 x 390, touch, ratio 3), a portrait phone and a tablet (1024 x 768, ratio 2): the picture inside
@@ -15,56 +14,28 @@
 //    emulated 10 Mbit/s, 40 ms link and a 1.6 Mbit/s, 150 ms link (printed, not checked: they follow the machine's
 //    load), beside those of the page as it was before the packs (everything uncompressed before the cover) at
 //    10 Mbit/s, and the page's processor time on the idle title (at most 10 % of a core);
+//  - the sound and the buttons (tools/web/sound_checks.js, written for any engine's driver): the opening with the
+//    sound held suspended or switched off in the menu no more than a second later than with sound, the menu's
+//    sound switch and volume, a lost button release;
 //  - the page never asked for a file it does not have.
 // usage: node browser_test.js PAGE_DIR WORK_DIR REFERENCE_PNG [PART...]
-// PART (all when none is given): profile, ratios, devices, touch, links.
-const http = require('http');
+// PART (all when none is given): profile, ratios, devices, touch, sound, links.
 const fs = require('fs');
 const path = require('path');
 const {chromium} = require('playwright-core');
+const {pageServer} = require('./page_server.js');
+const inPage = require('./in_page.js');
+const soundChecks = require('./sound_checks.js');
 
 const [pageDir, workDir, reference, ...parts] = process.argv.slice(2);
 const part = (name) => parts.length === 0 || parts.includes(name);
-const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
-               '.json': 'application/json', '.webmanifest': 'application/manifest+json'};
-let sentBytes = 0;
-const missing = [];    // what the page asked for and the server does not have
-const requests = {};   // path -> times asked for
-const cutOnce = new Set(); // paths whose next response is cut off half-way
 
 // The page as it was before the packs, for the link figures' baseline (written by tools/web/pack_page.py): its
-// program and data files in place of the page's own.
+// program and data files in place of the page's own. Both servers count into one record of the traffic.
 const baselineDir = path.join(pageDir, '..', 'page-baseline');
-
-// A plain static server: no compression, the bytes sent are counted, and a response can be cut off half-way. The
-// baseline's server takes the files baselineDir holds from there.
-const serve = (overlay) => http.createServer((request, response) => {
-  const name = decodeURIComponent(request.url.split('?')[0]);
-  requests[name] = (requests[name] || 0) + 1;
-  const inOverlay = overlay && name !== '/' && fs.existsSync(path.join(overlay, path.normalize(name)));
-  const file = name === '/' ? path.join(pageDir, 'index.html') :
-               name === '/reference.png' ? reference : path.join(inOverlay ? overlay : pageDir, path.normalize(name));
-  fs.readFile(file, (error, data) => {
-    if (error) {
-      missing.push(name);
-      response.writeHead(404);
-      response.end();
-      return;
-    }
-    response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-                             'Content-Length': data.length, 'Cache-Control': 'no-cache'});
-    if (cutOnce.delete(name)) {
-      const half = data.subarray(0, data.length >> 1);
-      sentBytes += half.length;
-      response.write(half, () => setTimeout(() => response.destroy(), 50));
-      return;
-    }
-    sentBytes += data.length;
-    response.end(data);
-  });
-});
-const server = serve(null);
-const baselineServer = fs.existsSync(baselineDir) ? serve(baselineDir) : null;
+const server = pageServer(pageDir, reference);
+const baselineServer = fs.existsSync(baselineDir) ? pageServer(pageDir, reference, server.traffic, baselineDir) : null;
+const {missing, requests, cutOnce} = server.traffic;
 
 const flags = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
                '--disable-component-update', '--disable-sync', '--autoplay-policy=user-gesture-required'];
@@ -127,32 +98,7 @@ async function click(page, touch) {
   await page.waitForTimeout(60);
 }
 
-// The number of canvas pixels that differ from the reference picture, each picture pixel compared with the
-// top-left canvas pixel of its block (the canvas holds a whole multiple of the picture); -1 when it is not one.
-function differingPixels(page) {
-  return page.evaluate(async () => {
-    const image = new Image();
-    image.src = '/reference.png';
-    await image.decode();
-    const scratch = document.createElement('canvas');
-    scratch.width = image.width;
-    scratch.height = image.height;
-    const s = scratch.getContext('2d');
-    s.drawImage(image, 0, 0);
-    const want = s.getImageData(0, 0, image.width, image.height).data;
-    const c = document.getElementById('canvas');
-    const k = c.width / image.width;
-    if (!Number.isInteger(k) || c.height !== image.height * k) return -1;
-    const have = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-    let differing = 0;
-    for (let i = 0; i < want.length; i += 4) {
-      const p = i / 4, x = p % image.width, y = (p - x) / image.width;
-      const j = (y * k * c.width + x * k) * 4;
-      if (want[i] !== have[j] || want[i + 1] !== have[j + 1] || want[i + 2] !== have[j + 2]) differing++;
-    }
-    return differing;
-  });
-}
+const differingPixels = (page) => page.evaluate(inPage.differingPixels);
 
 async function waitForReference(page, what) {
   let differing = -2;
@@ -243,18 +189,8 @@ async function devices(browser) {
   }
 }
 
-// The game's integers by their watch-table names (src/app/watch_web.cpp), read between frames. Called directly
-// rather than through ccall, which waits for the game's sleep between frames to end.
-const watched = (page, ...names) => page.evaluate((names) => names.map((name) => {
-  const stack = Module.stackSave();
-  const text = Module.stackAlloc(name.length + 1);
-  for (let i = 0; i < name.length; i++) Module.HEAPU8[text + i] = name.charCodeAt(i);
-  Module.HEAPU8[text + name.length] = 0;
-  const value = Module._WatchedValue(text);
-  Module.stackRestore(stack);
-  if (value === -2147483648) throw new Error('the watch table has no ' + name);
-  return value;
-}), names);
+// The game's integers by their watch-table names, read between frames.
+const watched = (page, ...names) => page.evaluate(inPage.watched, names);
 
 // Waits until test(values of names) holds, reading them every 50 ms; the values seen last.
 async function until(page, names, test, what, timeout = 30000) {
@@ -463,9 +399,8 @@ async function linkFigures(browser, name, bitsPerSecond, latency, address = url,
 (async () => {
   fs.rmSync(workDir, {recursive: true, force: true});
   fs.mkdirSync(workDir, {recursive: true});
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  url = `http://127.0.0.1:${server.address().port}/`;
-  if (baselineServer) await new Promise((resolve) => baselineServer.listen(0, '127.0.0.1', resolve));
+  url = await server.start();
+  if (baselineServer) await baselineServer.start();
   const browser = await chromium.launch(launch);
   let profile;
   try {
@@ -473,6 +408,10 @@ async function linkFigures(browser, name, bitsPerSecond, latency, address = url,
     if (part('ratios')) await ratios(browser);
     if (part('devices')) await devices(browser);
     if (part('touch')) await longPresses(browser);
+    if (part('sound')) {
+      await soundChecks.run({newPage: async () => watch(await (await browser.newContext(desktop)).newPage()),
+                             closePage: (page) => page.context().close()}, url, (text) => console.log('browser: ' + text));
+    }
     // Figures only: on a shared machine they vary with its load (the goal: over 10 Mbit/s the start cover within
     // 3 s of navigation, the first picture within 1 s of the tap).
     if (part('links')) {
@@ -512,7 +451,7 @@ async function keptProfile() {
     await page.waitForFunction(() => Module.dataComplete, null, {timeout: 120000});
     const total = await page.evaluate(() => Module.downloaded.bytes);
     console.log(`browser: bytes before the start cover ${(beforeStart / 1e6).toFixed(2)} MB of the program and ` +
-                `data, ${(total / 1e6).toFixed(2)} MB in all (${(sentBytes / 1e6).toFixed(2)} MB sent with the ` +
+                `data, ${(total / 1e6).toFixed(2)} MB in all (${(server.traffic.sentBytes / 1e6).toFixed(2)} MB sent with the ` +
                 'page, a cut-off try and the service worker)');
     await toNarration(page, 'ratio 1 on the kept profile', false);
     check(await readSave(page) === null, 'a first start has no system file yet');

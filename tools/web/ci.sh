@@ -6,7 +6,10 @@
 #     then times the frame benchmark's frames natively and in node (bench/frame_timing.cpp);
 #  2. opens the page in headless Chromium served on 127.0.0.1 (tools/web/browser_test.js): every pixel ratio,
 #     phones and a tablet by touch (the long press among them), the download, saves, the service worker and
-#     offline start, and the link figures beside the page as it was before its packs.
+#     offline start, and the link figures beside the page as it was before its packs;
+#  3. the checks that matter in each engine, Firefox ESR and WebKit besides Chromium (tools/web/engines_test.js):
+#     first visit to the first narration line, the idle title's cost, reload, two tabs, export and import, offline
+#     start, ratio 2. Parts 2 and 3 both run even when the other fails.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/web/build.sh
@@ -115,13 +118,21 @@ paste -d' ' "$work/frame_timing.native" "$work/frame_timing.web" |
   awk '{ printf "frame %s native %s ms, web in node %s ms (x%.2f)\n", $1, $2, $5, $5 / $2 }'
 
 npm_dir="${XDG_CACHE_HOME:-$HOME/.cache}/tolven2/web-npm"
-[ -d "$npm_dir/node_modules/playwright-core" ] ||
-  npm install --prefix "$npm_dir" --no-audit --no-fund playwright-core@1.56.1 >/dev/null
+[ -d "$npm_dir/node_modules/playwright-core" ] && [ -d "$npm_dir/node_modules/puppeteer-core" ] ||
+  npm install --prefix "$npm_dir" --no-audit --no-fund playwright-core@1.56.1 puppeteer-core@24.37.5 >/dev/null
 # The picture the page must show at the opening's first narration line, from the native runner.
 mkdir -p "$work/reference"
 ln -s "$PWD/build/game/GDF" "$work/reference/GDF"
 ln -s "$PWD/build/game/SE" "$work/reference/SE"
 build/autoplay --data "$work/reference" --shots "$work/reference" tools/web/opening_line.play
+browsers_failed=0
+part_started=$(date +%s)
 NODE_PATH="$npm_dir/node_modules" node tools/web/browser_test.js build-web/page "$work/browser" \
-  "$work/reference/opening_line.png"
+  "$work/reference/opening_line.png" || browsers_failed=1
+echo "Chromium checks: $(($(date +%s) - part_started)) s"
+part_started=$(date +%s)
+NODE_PATH="$npm_dir/node_modules" node tools/web/engines_test.js build-web/page "$work/engines" \
+  "$work/reference/opening_line.png" chromium firefox webkit || browsers_failed=1
+echo "engine checks: $(($(date +%s) - part_started)) s"
 echo "web checks: $(($(date +%s) - started)) s"
+exit $browsers_failed

@@ -12,7 +12,9 @@ set -euo pipefail
 export EMSDK_PYTHON=/usr/bin/python3
 
 web_src_packages=(libsdl2 libsdl2-mixer libsdl2-image libsdl2-ttf freetype ffmpeg)
-web_tool_packages=(emscripten dpkg-dev python3 chromium fonttools vorbis-tools)
+# The page is checked in the three browser engines (tools/web/engines.js): Chromium, Firefox ESR and WebKit (its
+# WebDriver and MiniBrowser, on a virtual X display).
+web_tool_packages=(emscripten dpkg-dev python3 chromium firefox-esr webkit2gtk-driver xvfb xauth fonttools vorbis-tools)
 
 # shellcheck source=tools/deb_src.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../deb_src.sh"

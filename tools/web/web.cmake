@@ -68,7 +68,13 @@ set(WEB_LINK_FLAGS -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB)
 add_executable(tolven2 src/platform/os/start_web.cpp ${SJIS_DIR}/src/app/watch_web.cpp)
 set_target_properties(tolven2 PROPERTIES OUTPUT_NAME index SUFFIX .html RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/page)
 target_link_libraries(tolven2 PRIVATE gamecore kit_sdl ${WEB_LIBS})
-target_link_options(tolven2 PRIVATE ${WEB_LINK_FLAGS} -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -lidbfs.js
+# FFmpeg and SDL's pixel code never wait, but they call through function pointers, so Asyncify would rewrite
+# them too. Rewritten, the movie decoder kept WebKit's optimizing compiler busy for seconds on both cores: the
+# opening's fade and first movie took 11 to 49 s there against 7 s in Chromium (and 7 s in WebKit with that
+# compiler switched off). Their functions are left as they are.
+target_link_options(tolven2 PRIVATE ${WEB_LINK_FLAGS} -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+  "-sASYNCIFY_REMOVE=['ff_*','av_*','avcodec_*','avformat_*','avio_*','sws_*','swr_*','SDL_Blit*','SDL_SW_*','SDL_Convert*','SDL_Soft*']"
+  -lidbfs.js
   -sFORCE_FILESYSTEM=1 -sMINIFY_HTML=0 -sENVIRONMENT=web -sINVOKE_RUN=0 -sEXPORTED_RUNTIME_METHODS=[callMain,FS]
   # SDL's sound and timer code calls these from JavaScript; the list is in a file, away from the shell's "$".
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/tools/web/library_funcs.json

@@ -28,6 +28,7 @@ void KitSdlFollowHost() {
   SDL_GetWindowSize(window, &width, &height);
   if (wantedWidth > 0 && wantedHeight > 0 && (wantedWidth != width || wantedHeight != height))
     SDL_SetWindowSize(window, wantedWidth, wantedHeight);
+  if (audioOpen) KitSdlSoundInUse(Mix_Playing(-1) > 0 || Mix_PlayingMusic());
   if (!PageHidden()) return;
   // Hidden: the sound stops where it is and the game waits, so music and a movie go on from there when the page
   // is shown again; the movie's clock leaves the pause out.
@@ -37,6 +38,18 @@ void KitSdlFollowHost() {
   emscripten_run_script("Module.pauseSound(false)");
   pausedTicks += SDL_GetPerformanceCounter() - begun;
   nextFrameTicks = 0;
+}
+
+void KitSdlSoundOpened() { emscripten_run_script("if (Module.applySound) Module.applySound()"); }
+
+// Told to the page only when it changes: the page's script runs once per change, not once per frame.
+static int soundInUse = -1;
+
+void KitSdlSoundInUse(int inUse) {
+  if (inUse == soundInUse) return;
+  soundInUse = inUse;
+  emscripten_run_script(inUse ? "if (Module.soundInUse) Module.soundInUse(true)"
+                              : "if (Module.soundInUse) Module.soundInUse(false)");
 }
 
 // The page hands the file to the browser as a download; the game's memory does not keep it.

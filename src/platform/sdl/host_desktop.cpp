@@ -10,4 +10,8 @@ int KitSdlHostSetsMode(int windowed) { return 0; }
 
 void KitSdlFollowHost() {}
 
+void KitSdlSoundOpened() {}
+
+void KitSdlSoundInUse(int inUse) {}
+
 void KitSdlScreenshotSaved(const std::string &path) { std::fprintf(stderr, "screenshot %s\n", path.c_str()); }

@@ -6,14 +6,21 @@
 #include "platform/sdl/sdl_shared.h"
 
 // The movie's sound, handed from the decoding loop to the mixer's thread through a ring of bytes. Counters only
-// grow; the thread owns readCount and the loop owns writeCount.
+// grow; the thread owns movieRingRead and the loop owns movieRingWrite and movieRingSkip. Byte n of the ring holds
+// the movie's sound at soundBase + n / bytesPerSecond seconds (FeedMovieSound keeps the mapping).
 const int kMovieRingBytes = 1 << 18;
 static unsigned char movieRing[kMovieRingBytes];
-static SDL_atomic_t movieRingRead, movieRingWrite, movieBytesPlayed;
+static SDL_atomic_t movieRingRead, movieRingWrite, movieRingSkip;
+// A device this far behind the pictures has stood still (or started late), and the sound it missed is skipped:
+// more than the longest buffer a device takes at once, so a device that plays never loses any.
+const double kSoundSlackSeconds = 0.15;
 
 // Runs on the mixer's thread after the game's music and one-shots are mixed, and adds the movie's sound to them.
+// Sound that the pictures have passed while the device stood still (movieRingSkip) is not played.
 static void MovieSound(void *unused, Uint8 *stream, int length) {
   int read = SDL_AtomicGet(&movieRingRead);
+  int skip = SDL_AtomicGet(&movieRingSkip);
+  if (skip - read > 0) read = skip;
   int available = SDL_AtomicGet(&movieRingWrite) - read;
   int take = available < length ? available : length;
   Uint8 piece[4096];
@@ -24,21 +31,67 @@ static void MovieSound(void *unused, Uint8 *stream, int length) {
     done += count;
   }
   SDL_AtomicSet(&movieRingRead, read + take);
-  SDL_AtomicAdd(&movieBytesPlayed, length);
 }
 
-// Moves as much of the pending sound into the ring as fits; returns the bytes still pending.
-static int FeedMovieSound(const unsigned char *bytes, int count) {
-  int write = SDL_AtomicGet(&movieRingWrite);
-  int room = kMovieRingBytes - (write - SDL_AtomicGet(&movieRingRead));
-  int put = count < room ? count : room;
-  for (int i = 0; i < put; i++) movieRing[(write + i) & (kMovieRingBytes - 1)] = bytes[i];
+// The movie's sound on its way to the device, timed against the movie's clock.
+struct MovieSoundFeed {
+  double bytesPerSecond;
+  int frameBytes;   // one sample of every channel
+  double soundBase; // the movie's time of ring byte 0
+  const unsigned char *pending;
+  int pendingBytes;      // decoded and not yet in the ring
+  double pendingSeconds; // the movie's time of the first pending byte
+};
+
+static int BytesFor(const MovieSoundFeed &feed, double seconds) {
+  return static_cast<int>(seconds * feed.bytesPerSecond) / feed.frameBytes * feed.frameBytes;
+}
+
+// Moves as much of the pending sound into the ring as fits, each byte at its place on the clock: once the device
+// falls behind the clock by more than the slack, the sound it has not taken up to the clock is skipped; sound the
+// clock has passed is dropped before it reaches the ring, a gap before the pending sound is filled with silence,
+// and a ring the device has emptied starts again at the clock. So sound held back by a device that stood still
+// (or a late decoder) comes back in step with the pictures. Returns the bytes still pending.
+static int FeedMovieSound(MovieSoundFeed *feed, double clock) {
+  int write = SDL_AtomicGet(&movieRingWrite), read = SDL_AtomicGet(&movieRingRead);
+  int skip = SDL_AtomicGet(&movieRingSkip), now = BytesFor(*feed, clock - feed->soundBase);
+  if (now - read > BytesFor(*feed, kSoundSlackSeconds) && (now - write > 0 ? write : now) - skip > 0) {
+    skip = now - write > 0 ? write : now;
+    SDL_AtomicSet(&movieRingSkip, skip);
+  }
+  if (skip - read > 0) read = skip;
+  if (write == read && feed->soundBase + write / feed->bytesPerSecond < clock - kSoundSlackSeconds)
+    feed->soundBase = clock - write / feed->bytesPerSecond;
+  if (feed->pendingBytes == 0) return 0;
+  // Where the pending sound belongs against where the ring's end stands.
+  int offset = BytesFor(*feed, feed->pendingSeconds - feed->soundBase) - write;
+  int slack = BytesFor(*feed, kSoundSlackSeconds / 2);
+  if (offset < -slack) {
+    int drop = -offset < feed->pendingBytes ? -offset : feed->pendingBytes;
+    feed->pending += drop;
+    feed->pendingBytes -= drop;
+    feed->pendingSeconds += drop / feed->bytesPerSecond;
+  }
+  int room = kMovieRingBytes - (write - read);
+  if (offset > slack) {
+    int silence = offset < room ? offset : room;
+    for (int i = 0; i < silence; i++) movieRing[(write + i) & (kMovieRingBytes - 1)] = 0;
+    write += silence;
+    room -= silence;
+  }
+  int put = feed->pendingBytes < room ? feed->pendingBytes : room;
+  for (int i = 0; i < put; i++) movieRing[(write + i) & (kMovieRingBytes - 1)] = feed->pending[i];
   SDL_AtomicSet(&movieRingWrite, write + put);
-  return count - put;
+  feed->pending += put;
+  feed->pendingBytes -= put;
+  feed->pendingSeconds += put / feed->bytesPerSecond;
+  return feed->pendingBytes;
 }
 
 // Shows a movie centred on black (scaled down to fit when it is larger than the screen) until it ends; pictures
-// are timed against the sound the device has played (or the wall clock for a silent movie). A missing file
+// are timed by the game's own clock, and the sound is kept in step with them (FeedMovieSound). A movie never waits
+// for its sound: where the device stands still (none, a suspended page, a device lost, paused or slow to start)
+// it plays at its own speed and ends on time, and the sound that comes back comes back in step. A missing file
 // returns at once, damaged pictures are skipped, and a closed window or Escape ends it (the next PumpMessages
 // reports the close; the game reads the latched Escape). A skippable movie also ends on a left or right click.
 // Clicks made during a movie are its own: none is left latched for the next frame.
@@ -55,32 +108,31 @@ int PlayMovieFile(const char *path, int scale, int playType) {
     return 0;
   }
   int withSound = audioOpen && movie.audio != nullptr;
-  double bytesPerSecond = 2.0 * audioChannels * audioRate;
+  MovieSoundFeed feed{2.0 * audioChannels * audioRate, 2 * audioChannels, 0.0, nullptr, 0, 0.0};
   if (withSound) {
+    KitSdlSoundInUse(1);
     SDL_AtomicSet(&movieRingRead, 0);
     SDL_AtomicSet(&movieRingWrite, 0);
-    SDL_AtomicSet(&movieBytesPlayed, 0);
+    SDL_AtomicSet(&movieRingSkip, 0);
   }
   int hooked = 0;
   Uint64 frequency = SDL_GetPerformanceFrequency();
   Uint64 start = SDL_GetPerformanceCounter(), pausedBefore = pausedTicks;
-  double lastSoundClock = -1.0, lastSoundWall = 0.0, soundEnd = 0.0, lastPicture = -1.0;
-  int pendingBytes = 0, pendingOffset = 0, ended = 0;
+  double soundEnd = 0.0, lastPicture = -1.0;
+  int ended = 0;
   buttonsLatched = 0;
   KitInputTakeClicks();
   for (;;) {
     PumpMessages();
     buttonsLatched |= KitInputTakeClicks(); // a tap, pad button or key ends a skippable movie too
     if (windowClosed || escapePressed || (playType == kitMovieSkippable && buttonsLatched != 0)) break;
+    // The movie's clock is the game's own: time spent paused behind a hidden page is not the movie's.
+    double clock =
+        static_cast<double>(SDL_GetPerformanceCounter() - start - (pausedTicks - pausedBefore)) / frequency;
     // Decode ahead while there is room for pictures and sound.
-    while (!ended) {
-      if (pendingBytes > 0) {
-        int left = FeedMovieSound(movie.audioOut + pendingOffset, pendingBytes);
-        pendingOffset += pendingBytes - left;
-        pendingBytes = left;
-        if (pendingBytes > 0) break;
-      }
-      if (movie.queueCount == kitMovieQueueSize) break;
+    for (;;) {
+      if (withSound && FeedMovieSound(&feed, clock) > 0) break;
+      if (ended || movie.queueCount == kitMovieQueueSize) break;
       double seconds;
       int bytes;
       int item = KitMovieNext(&movie, &seconds, &bytes);
@@ -90,27 +142,15 @@ int PlayMovieFile(const char *path, int scale, int playType) {
         KitMovieQueuePicture(&movie, seconds);
         if (seconds > lastPicture) lastPicture = seconds;
       } else if (withSound) {
-        pendingBytes = bytes;
-        pendingOffset = 0;
-        if (seconds + bytes / bytesPerSecond > soundEnd) soundEnd = seconds + bytes / bytesPerSecond;
+        feed.pending = movie.audioOut;
+        feed.pendingBytes = bytes;
+        feed.pendingSeconds = seconds;
+        if (seconds + bytes / feed.bytesPerSecond > soundEnd) soundEnd = seconds + bytes / feed.bytesPerSecond;
       }
     }
     if (withSound && !hooked) {
       Mix_SetPostMix(MovieSound, nullptr);
       hooked = 1;
-    }
-    // Time spent paused behind a hidden page is not the movie's.
-    double wall =
-        static_cast<double>(SDL_GetPerformanceCounter() - start - (pausedTicks - pausedBefore)) / frequency;
-    double clock = wall;
-    if (withSound) {
-      // The sound device's clock; should the device stall, the wall clock carries on from where it stood.
-      double played = SDL_AtomicGet(&movieBytesPlayed) / bytesPerSecond;
-      if (played != lastSoundClock) {
-        lastSoundClock = played;
-        lastSoundWall = wall;
-      }
-      clock = wall - lastSoundWall > 0.5 ? lastSoundClock + (wall - lastSoundWall) : played;
     }
     // The newest picture that is due is shown; older due ones are skipped when decoding fell behind.
     int due = 0;

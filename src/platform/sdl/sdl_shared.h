@@ -37,9 +37,18 @@ int KitSdlHostSetsMode(int windowed);
 // Once a pass of PumpMessages: the canvas follows the size the page asks for, and a hidden page pauses the game,
 // its music and its movie until it is shown again. Nothing on the desktop.
 void KitSdlFollowHost();
+// The sound device has just been opened: the page applies the player's sound switch and volume to it (the
+// browser's menu). Nothing on the desktop.
+void KitSdlSoundOpened();
+// Whether the game has sound to give out (1 as a sound, the music or a movie's sound starts; 0 once a frame finds
+// nothing playing): the page lets the browser's sound run only while there is (an idle page then mixes no silence
+// 43 times a second). Nothing on the desktop.
+void KitSdlSoundInUse(int inUse);
 // An F12 screenshot has been written to path: the browser offers it as a download and forgets the file.
 void KitSdlScreenshotSaved(const std::string &path);
 
 // Sound (sdl/sound.cpp): the device opened by StartKit and closed by EndKit.
 void KitSdlStartSound();
 void KitSdlEndSound();
+// SDL reported the loss of the sound device: the sound goes on through the default one (or none).
+void KitSdlSoundDeviceLost();

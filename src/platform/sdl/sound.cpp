@@ -12,6 +12,7 @@ int audioOpen = 0;
 int audioRate = 44100, audioChannels = 2;
 static Mix_Chunk *oneShot = nullptr; // the last one-shot sound and the channel it plays on
 static int oneShotChannel = -1;
+static int musicPlaying = -1, musicLooping = 0; // the music last played, and whether it loops
 
 static int OpenAudio() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
@@ -39,7 +40,27 @@ void KitSdlStartSound() {
     Uint16 format;
     Mix_QuerySpec(&audioRate, &format, &audioChannels);
     Mix_AllocateChannels(16);
+    KitSdlSoundOpened();
   }
+}
+
+// The sound device went away (headphones or a USB device pulled out): the mixer opens the system's default device
+// in its place, in the same format, so every decoded sound stays good, and the music that was playing starts
+// again when it loops; a movie's sound goes on in step (the movie's hook stays with the mixer). Without another
+// device the game goes on in silence.
+void KitSdlSoundDeviceLost() {
+  if (!audioOpen) return;
+  std::fprintf(stderr, "the sound device was lost: the sound goes to the default device\n");
+  int looping = musicPlaying >= 0 && musicLooping && Mix_PlayingMusic();
+  Mix_CloseAudio();
+  audioOpen = Mix_OpenAudioDevice(audioRate, AUDIO_S16SYS, audioChannels, 1024, nullptr, 0) == 0;
+  if (!audioOpen) {
+    std::fprintf(stderr, "no sound device: the game runs without sound\n");
+    return;
+  }
+  Mix_AllocateChannels(16);
+  KitSdlSoundOpened();
+  if (looping) PlaySound(musicPlaying, 3, 1);
 }
 
 void KitSdlEndSound() {
@@ -54,7 +75,6 @@ int LoadSound(const char *path, int buffers, int unused) {
 }
 
 // SDL_mixer plays one music at a time; its volume is kept per handle and applied when that one plays.
-static int musicPlaying = -1;
 static std::map<int, int> musicVolumes;
 
 static int MusicVolume(int handle) {
@@ -68,6 +88,8 @@ int PlaySound(int handle, int mode, int fromStart) {
   if (music == nullptr) return -1;
   Mix_VolumeMusic(MusicVolume(handle));
   musicPlaying = handle;
+  musicLooping = mode == 3;
+  KitSdlSoundInUse(1);
   return Mix_PlayMusic(music, mode == 3 ? -1 : 1) == 0 ? 0 : -1;
 }
 
@@ -101,6 +123,7 @@ int PlaySoundFileOnce(const char *path, int mode) {
   if (!audioOpen) return -1;
   oneShot = KitEffectChunk(KitPath(path).c_str());
   if (oneShot == nullptr) return -1;
+  KitSdlSoundInUse(1);
   oneShotChannel = Mix_PlayChannel(-1, oneShot, 0);
   return 0;
 }

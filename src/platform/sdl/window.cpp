@@ -58,6 +58,10 @@ static int pointerX = 0, pointerY = 0; // the pointer as the game last read it
 // Presses latched from the event queue since the game last sampled them (bit 0 left, bit 1 right), so that a
 // click whose press and release both fall between two frames still reads as down once.
 int buttonsLatched = 0;
+// The buttons held (SDL_BUTTON masks): pressed and not let go, by the events. A release can be lost (let go
+// outside the window or the page, a context menu, a system gesture, or a release reported for another button), so a
+// pointer that reports a button up ends that button's press too.
+static Uint32 buttonsHeld = 0;
 static int escapeLatched = 0;
 // Escape asks the game to quit: from its press on, waits and movies end at once, so the quit comes within a frame.
 int escapePressed = 0;
@@ -261,6 +265,7 @@ int StartKit() {
   windowClosed = 0;
   screenshotSignUntil = 0;
   buttonsLatched = escapeLatched = escapePressed = 0;
+  buttonsHeld = 0;
   KitInputReset();
   nextFrameTicks = 0;
   started = 1;
@@ -387,7 +392,9 @@ void KitSdlHandleEvent(const SDL_Event &event) {
         KitInputDirection(ArrowDirection(event.key.keysym.sym), 0, static_cast<long long>(SDL_GetTicks64()));
       break;
     case SDL_MOUSEMOTION:
-      if (event.motion.which != SDL_TOUCH_MOUSEID) KitInputMouseMoved();
+      if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+      KitInputMouseMoved();
+      buttonsHeld &= event.motion.state; // what the pointer holds as it moves
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.which == SDL_TOUCH_MOUSEID) break;
@@ -395,6 +402,13 @@ void KitSdlHandleEvent(const SDL_Event &event) {
       inputPressed |= event.button.button == SDL_BUTTON_LEFT ? 1 : event.button.button == SDL_BUTTON_RIGHT ? 2 : 4;
       if (event.button.button == SDL_BUTTON_LEFT) buttonsLatched |= 1;
       if (event.button.button == SDL_BUTTON_RIGHT) buttonsLatched |= 2;
+      buttonsHeld |= SDL_BUTTON(event.button.button);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which != SDL_TOUCH_MOUSEID) buttonsHeld &= ~SDL_BUTTON(event.button.button);
+      break;
+    case SDL_AUDIODEVICEREMOVED:
+      if (!event.adevice.iscapture && event.adevice.which != 0) KitSdlSoundDeviceLost();
       break;
     case SDL_FINGERDOWN:
       inputPressed |= 1;
@@ -737,8 +751,7 @@ int GetMousePos(int *x, int *y) {
 
 // What is held now, and what went down since the last call even if it has been let go since.
 int GetMouseButtons() {
-  Uint32 state = SDL_GetMouseState(nullptr, nullptr);
-  int held = ((state & SDL_BUTTON_LMASK) ? 1 : 0) | ((state & SDL_BUTTON_RMASK) ? 2 : 0);
+  int held = ((buttonsHeld & SDL_BUTTON_LMASK) ? 1 : 0) | ((buttonsHeld & SDL_BUTTON_RMASK) ? 2 : 0);
   int bits = held | buttonsLatched | KitInputTakeButtons();
   buttonsLatched = 0;
   KitRecordButtons(bits);
@@ -788,7 +801,7 @@ int WaitMs(int ms) {
 }
 
 static int AnythingHeld() {
-  if (SDL_GetMouseState(nullptr, nullptr) != 0 || KitInputFingersDown() > 0) return 1;
+  if (buttonsHeld != 0 || KitInputFingersDown() > 0) return 1;
   int keys = 0;
   const Uint8 *state = SDL_GetKeyboardState(&keys);
   for (int i = 0; i < keys; i++) {
