@@ -80,7 +80,10 @@ class PictureWords : public ::testing::Test {
       ASSERT_EQ(GenerateKit(kit.string(), kitPictures), 0);
     }
   }
-  static void TearDownTestSuite() { fs::remove_all(scratch); }
+  static void TearDownTestSuite() {
+    StopText(); // the painter's fonts, opened for the texts painted here
+    fs::remove_all(scratch);
+  }
 };
 fs::path PictureWords::kit, PictureWords::scratch;
 

@@ -122,7 +122,8 @@ TEST_F(LoaderTest, APictureThatCannotBeLoadedIsNamedWithItsReasonAndEndsTheGame)
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(quitRequested, 1);
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said; // once, however many pictures fail
-    EXPECT_NE(said.find("GDF/x.als"), std::string::npos) << said;
+    // The picture is named in the system's own form (GDF\x.als on Windows).
+    EXPECT_NE(said.find(std::filesystem::path("GDF/x.als").make_preferred().string()), std::string::npos) << said;
     EXPECT_NE(said.find(c.reason), std::string::npos) << said;
     EXPECT_EQ(RunLoopPass(), 0);
   }

@@ -120,11 +120,14 @@ paste -d' ' "$work/frame_timing.native" "$work/frame_timing.web" |
 npm_dir="${XDG_CACHE_HOME:-$HOME/.cache}/tolven2/web-npm"
 [ -d "$npm_dir/node_modules/playwright-core" ] && [ -d "$npm_dir/node_modules/puppeteer-core" ] ||
   npm install --prefix "$npm_dir" --no-audit --no-fund playwright-core@1.56.1 puppeteer-core@24.37.5 >/dev/null
-# The picture the page must show at the opening's first narration line, from the native runner.
+# The picture the page must show at the opening's first narration line, from the native runner. The browsers here
+# speak English (LANGUAGE below), so the game plays in English there: the reference is the English line. The
+# Japanese pictures are compared frame by frame in node above.
 mkdir -p "$work/reference"
 ln -s "$PWD/build/game/GDF" "$work/reference/GDF"
 ln -s "$PWD/build/game/SE" "$work/reference/SE"
-build/autoplay --data "$work/reference" --shots "$work/reference" tools/web/opening_line.play
+build/autoplay --language en --data "$work/reference" --shots "$work/reference" tools/web/opening_line.play
+export LANGUAGE=en
 browsers_failed=0
 part_started=$(date +%s)
 NODE_PATH="$npm_dir/node_modules" node tools/web/browser_test.js build-web/page "$work/browser" \
