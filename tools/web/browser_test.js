@@ -476,10 +476,12 @@ async function keptProfile() {
     // the check holds it well below the 24 to 28 % of a page that drew every frame.
     check(idle <= 0.15, 'the idle title costs less than 15 % of a core');
 
-    // A hidden page pauses the game and its sound, and goes on when it is shown again.
+    // The idle title plays nothing, so the page's sound is suspended (no silence mixed on the page's thread); a
+    // hidden page keeps it so, and shown again the sound stays as it was until the game plays something.
     const sound = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext ?
                                         Module.SDL2.audioContext.state : 'none');
-    const playing = await sound();
+    const idleSound = await sound();
+    check(idleSound === 'suspended', `the idle title, with nothing to play, leaves the sound suspended (${idleSound})`);
     await page.evaluate(() => {
       Object.defineProperty(document, 'hidden', {configurable: true, get: () => true});
       document.dispatchEvent(new Event('visibilitychange'));
@@ -489,8 +491,9 @@ async function keptProfile() {
       delete document.hidden;
       document.dispatchEvent(new Event('visibilitychange'));
     });
-    await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', null, {timeout: 5000});
-    check(playing === 'running', 'a hidden page suspends the sound and resumes it when shown again');
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    const shownSound = await sound();
+    check(shownSound === 'suspended', `a hidden page shown again leaves the idle sound suspended (${shownSound})`);
 
     // F12: the screenshot is downloaded.
     await page.locator('#canvas').focus();
