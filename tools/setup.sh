@@ -13,7 +13,7 @@ fuzz_packages=(clang libclang-rt-14-dev)
 # tools/linux/package.sh: CPack's dependency finder (dpkg-shlibdeps, file); tools/linux/ci.sh also runs the
 # validators and the packaged game under a virtual X display, whose first picture it captures and compares.
 package_packages=(dpkg-dev file)
-linux_ci_packages=(desktop-file-utils appstream lintian xvfb xauth x11-apps imagemagick)
+linux_ci_packages=(desktop-file-utils appstream lintian xvfb xauth x11-apps x11-utils imagemagick)
 
 install_missing() {
   local missing=()

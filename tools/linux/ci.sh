@@ -40,13 +40,14 @@ DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 install -y -qq
 # Debian keeps games in /usr/games, which root's PATH leaves out.
 export PATH=$PATH:/usr/games
 command -v tolven2
-# The headless kit's first frame of a first run: the picture the window must show.
+# The headless kit's first frame of a first run: the picture the window must show. The game started below has no
+# locale in its environment, so it plays in English, the language of a system that names no Japanese.
 mkdir -p "$work/data" "$work/home"
 ln -s /usr/share/tolven2/GDF "$work/data/GDF"
 ln -s /usr/share/tolven2/SE "$work/data/SE"
 printf 'frames 1\nshot first.png\n' >"$work/first.play"
-build/autoplay --data "$work/data" --shots "$work" "$work/first.play"
-xvfb-run -a -s "-screen 0 640x480x24" tools/linux/first_picture.sh "$work/first.png" "$work/home" "$work"
+build/autoplay --language en --data "$work/data" --shots "$work" "$work/first.play"
+xvfb-run -a -s "-screen 0 1024x768x24" tools/linux/first_picture.sh "$work/first.png" "$work/home" "$work"
 echo "Files the game left in its empty HOME:"
 (cd "$work/home" && find . -mindepth 1 | sort)
 # The game's own folder is the only one it makes there; the sound server's client library may leave its runtime
