@@ -291,8 +291,12 @@ TEST(WindowFactorTest, TheWindowOpensInsideTheUsableAreaAndACopyBesideAnotherSte
     // The title bar is never above the area, and a picture that fits ends inside it.
     EXPECT_GE(y - 40, c.usableY);
     EXPECT_GE(x - 8, c.usableX);
-    if (height + 48 <= c.usableHeight) EXPECT_LE(y + height + 8, c.usableY + c.usableHeight);
-    if (width + 16 <= c.usableWidth) EXPECT_LE(x + width + 8, c.usableX + c.usableWidth);
+    if (height + 48 <= c.usableHeight) {
+      EXPECT_LE(y + height + 8, c.usableY + c.usableHeight);
+    }
+    if (width + 16 <= c.usableWidth) {
+      EXPECT_LE(x + width + 8, c.usableX + c.usableWidth);
+    }
   }
 }
 
@@ -488,12 +492,18 @@ TEST_F(WindowTest, AMovieKeepsItsTimeWhenTheSoundDeviceStopsOrIsLost) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
-    std::thread device([&c] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(500));
-      c.atHalfASecond();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-      c.atOneAndAHalf();
-    });
+    // An SDL thread, so that SDL frees what it keeps for the thread (the error its device probes set) at its end.
+    SDL_Thread *device = SDL_CreateThread(
+        [](void *data) {
+          const Case *steps = static_cast<const Case *>(data);
+          SDL_Delay(500);
+          steps->atHalfASecond();
+          SDL_Delay(1000);
+          steps->atOneAndAHalf();
+          return 0;
+        },
+        "device", const_cast<Case *>(&c));
+    ASSERT_NE(device, nullptr);
     std::atomic<bool> over{false};
     std::thread watchdog([&over] {
       for (int i = 0; i < 160 && !over; i++) std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -506,7 +516,7 @@ TEST_F(WindowTest, AMovieKeepsItsTimeWhenTheSoundDeviceStopsOrIsLost) {
     EXPECT_EQ(PlayMovieFile(".\\GDF\\op1", 1, kitMovieWhole), 0);
     double took = Seconds(start);
     over = true;
-    device.join();
+    SDL_WaitThread(device, nullptr);
     watchdog.join();
     EXPECT_GT(took, 2.9);
     EXPECT_LT(took, 3.5);
